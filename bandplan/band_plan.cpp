@@ -1,0 +1,134 @@
+#include "band_plan.h"
+
+#include <algorithm>
+
+namespace tarnvel {
+
+namespace {
+
+std::vector<BandPlanRow> JoinFamilies() {
+    std::vector<BandPlanRow> rows;
+    for (auto family : {LteRows, UmtsRows, GsmRows, Cdma2000Rows, WimaxRows, OtherFormatRows}) {
+        auto part = family();
+        std::move(part.begin(), part.end(), std::back_inserter(rows));
+    }
+    return rows;
+}
+
+const FrequencyRule* FindRule(const std::vector<FrequencyRule>& rules, std::int32_t channel) {
+    auto it = std::find_if(rules.begin(), rules.end(), [channel](const FrequencyRule& rule) {
+        return channel >= rule.first && channel <= rule.last;
+    });
+    return it == rules.end() ? nullptr : &*it;
+}
+
+double Evaluate(const FrequencyRule& rule, std::int32_t n) {
+    switch (rule.form) {
+    case RuleForm::DividedBy5:
+        return static_cast<double>(n) / 5 + rule.constant;
+    case RuleForm::TenthsFromFirst:
+        return rule.constant + static_cast<double>(n - rule.reference) / 10;
+    case RuleForm::Linear:
+        return rule.constant + rule.step * static_cast<double>(n - rule.reference);
+    case RuleForm::WholeMHz:
+        return static_cast<double>(static_cast<std::int32_t>(rule.constant) +
+                                   static_cast<std::int32_t>(rule.step) * (n - rule.reference));
+    case RuleForm::Fixed:
+        break;
+    }
+    return rule.constant;
+}
+
+} // namespace
+
+std::span<const BandPlanRow> BandCatalogue() {
+    static const std::vector<BandPlanRow> rows = JoinFamilies();
+    return rows;
+}
+
+const BandPlanRow* FindBandRow(std::string_view format, std::string_view key) {
+    for (const auto& row : BandCatalogue()) {
+        if (row.format == format && row.key == key) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+const BandPlanRow* FindBandRowByKey(std::string_view key) {
+    for (const auto& row : BandCatalogue()) {
+        if (row.key == key) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::int32_t> BuildDLChannels(const BandPlanRow& row) {
+    std::vector<std::int32_t> channels;
+    for (const auto& run : row.dlRuns) {
+        for (std::int32_t n = run.first; n <= run.last; n += run.step) {
+            channels.push_back(n);
+        }
+    }
+    return channels;
+}
+
+std::vector<std::int32_t> BuildULChannels(const BandPlanRow& row) {
+    std::vector<std::int32_t> channels;
+    if (row.hasULList) {
+        channels = BuildDLChannels(row);
+        for (auto& n : channels) {
+            n -= row.channelOffset;
+        }
+    }
+    return channels;
+}
+
+ChannelConversion ConvertChannel(const BandPlanRow& row, std::int32_t channel, ChannelSide side) {
+    ChannelConversion result;
+    if (row.hasULList && side == ChannelSide::UL) {
+        const FrequencyRule* rule = FindRule(row.ulRules, channel);
+        if (rule == nullptr) {
+            return result;
+        }
+        result.ulFreq = Evaluate(*rule, channel);
+        result.dlFreq = result.ulFreq + rule->duplexOffsetMHz;
+        result.ulChannel = channel;
+        result.dlChannel = channel + row.channelOffset;
+        result.spacingKHz = rule->spacingKHz;
+    } else {
+        const FrequencyRule* rule = FindRule(row.dlRules, channel);
+        if (rule == nullptr) {
+            return result;
+        }
+        result.dlFreq = Evaluate(*rule, channel);
+        result.ulFreq = result.dlFreq - rule->duplexOffsetMHz;
+        result.dlChannel = channel;
+        result.ulChannel = channel - row.channelOffset;
+        result.spacingKHz = rule->spacingKHz;
+    }
+    result.converted = true;
+    return result;
+}
+
+std::string SpacingText(double spacingKHz) {
+    if (spacingKHz == 0) {
+        return "variable";
+    }
+    if (spacingKHz >= 1000) {
+        return FormatGeneral(spacingKHz / 1000) + " MHz";
+    }
+    return FormatGeneral(spacingKHz) + " kHz";
+}
+
+std::string RangeText(std::int32_t dlFirst, std::int32_t dlLast, std::int32_t ulFirst,
+                      std::int32_t ulLast) {
+    if (ulFirst == dlFirst) {
+        return "TDD: " + std::to_string(dlFirst) + "-" + std::to_string(dlLast);
+    }
+    return "DL: " + std::to_string(dlFirst) + "-" + std::to_string(dlLast) +
+           "     UL: " + std::to_string(ulFirst) + "-" + std::to_string(ulLast);
+}
+
+} // namespace tarnvel

@@ -1,0 +1,9 @@
+#include "band_plan.h"
+
+namespace tarnvel {
+
+std::vector<BandPlanRow> UmtsRows() {
+    return {};
+}
+
+} // namespace tarnvel
