@@ -1,1 +1,27 @@
+// The calculator's whole state: one record, owned by the main window.
 #pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+struct CalculatorState {
+    QString Ver;
+    QString Ver_Date;
+    QString RadioFormat;
+    QString BandKey;
+    // Positions are also scroll-bar positions; ULChannels(i) is the partner of DLChannels(i).
+    std::vector<std::int32_t> DLChannels;
+    std::vector<std::int32_t> ULChannels;
+    std::int32_t DLChannel = 0;
+    std::int32_t ULChannel = 0;
+    // 1 while the UL box is the input side of entry, scrolling and conversion.
+    std::int16_t ULEntry = 0;
+    // The channels last shown, put back when an entry is rejected.
+    std::int32_t PrevDLChannel = 0;
+    std::int32_t PrevULChannel = 0;
+    double DLFreq = 0;
+    double ULFreq = 0;
+    QString PowerClass;
+};

@@ -1,1 +1,3 @@
-// placeholder
+#include "main_window.h"
+
+void frmTarnvel::cmdHelp_Click() {}

@@ -1,1 +1,2 @@
+// The modal About window.
 #pragma once

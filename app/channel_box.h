@@ -1,0 +1,24 @@
+// A channel entry box: hands every typed character to the window's key handling before the
+// box sees it, and reports clicks and keyboard entry into the box.
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+class ChannelBox : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+    // Gets the character code of a typed key; leaving it 0 swallows the key.
+    std::function<void(char16_t&)> onKeyPress;
+    std::function<void()> onClick;
+    // Tab or Shift+Tab moved the focus into the box (not a focus the program gave it).
+    std::function<void()> onTabFocus;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+};
