@@ -3,6 +3,7 @@
 
 #include "band_lists.h"
 #include "band_plan.h"
+#include "channel_box.h"
 #include "number_text.h"
 #include "scale_frame.h"
 
@@ -22,6 +23,14 @@ QString Number(std::int32_t n) {
 void frmTarnvel::ShowFrequencyView() {
     LoadBandPlan();
     if (s_.DLChannels.empty()) {
+        // No band plan to show: blank every number rather than keep the last band's.
+        for (auto* label :
+             {lblDLlow, lblDLmid1, lblDLmid2, lblDLhigh, lblULlow, lblULmid1, lblULmid2, lblULhigh,
+              lblFwdFreq, lblRevFreq, lblDLChan, lblULChan, lblChSpc_val}) {
+            label->clear();
+        }
+        txtChan->clear();
+        txtULChan->clear();
         return;
     }
     const bool ulNumbering = tarnvel::HasULNumbering(s_.RadioFormat.toStdString());

@@ -1,0 +1,131 @@
+// What every window test shares: a headless platform unless one is given, the C locale for
+// number texts, a started main window, and a watch on modal windows so that an unexpected
+// one fails the test instead of hanging it.
+#pragma once
+
+#include "channel_box.h"
+#include "main_window.h"
+#include "scale_frame.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace guitest {
+
+inline void PrepareEnvironment() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
+// Closes modal windows as they appear. A modal that a test expects is handed to its handler
+// (which must close it); any other is closed and remembered as a failure.
+class ModalWatcher : public QObject {
+public:
+    ModalWatcher() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start();
+    }
+    // The next modal windows go to handler, which should close them.
+    void expect(std::function<void(QWidget*)> handler) { handler_ = std::move(handler); }
+    void expectNothing() { handler_ = nullptr; }
+    QStringList unexpected;
+    // The text and title of every message box that an expect-warnings handler closed.
+    QStringList warnings;
+
+    // Closes every warning box with OK and records its title and text.
+    void expectWarnings() {
+        expect([this](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                warnings << box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|') +
+                                QString::number(int(box->icon()));
+                box->button(QMessageBox::Ok)->click();
+            } else {
+                unexpected << w->objectName();
+                w->close();
+            }
+        });
+    }
+
+private:
+    void poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            return;
+        }
+        if (handler_) {
+            handler_(modal);
+        } else {
+            unexpected << (modal->objectName() + QLatin1Char(':') + modal->windowTitle());
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->done(0);
+            } else {
+                modal->close();
+            }
+        }
+    }
+    QTimer timer_;
+    std::function<void(QWidget*)> handler_;
+};
+
+inline std::unique_ptr<frmTarnvel> StartWindow() {
+    auto window = std::make_unique<frmTarnvel>();
+    window->Form_Load();
+    if (!QTest::qWaitForWindowExposed(window.get())) {
+        qWarning("window not exposed");
+    }
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get())) {
+        qWarning("window not active");
+    }
+    return window;
+}
+
+inline void Select(frmTarnvel& w, const QString& format, const QString& band = QString()) {
+    w.cmbRadioFormat->setCurrentText(format);
+    QCOMPARE(w.cmbRadioFormat->currentText(), format);
+    if (!band.isEmpty()) {
+        w.cmbBand->setCurrentText(band);
+        QCOMPARE(w.cmbBand->currentText(), band);
+    }
+}
+
+template <typename T> T* Find(frmTarnvel& w, const char* name) {
+    return w.findChild<T*>(QString::fromLatin1(name));
+}
+
+// Replaces the box's text the way a user would: select all, type, Enter.
+inline void TypeChannel(QLineEdit* box, const QString& digits) {
+    box->selectAll();
+    QTest::keyClicks(box, digits);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+} // namespace guitest
+
+// A test main that prepares the platform before the application exists.
+#define TARNVEL_GUI_TEST_MAIN(TestClass)                                                           \
+    int main(int argc, char** argv) {                                                              \
+        guitest::PrepareEnvironment();                                                             \
+        QApplication app(argc, argv);                                                              \
+        QLocale::setDefault(QLocale::c());                                                         \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
