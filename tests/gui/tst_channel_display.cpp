@@ -1,0 +1,186 @@
+// The shown channel: carriers, headings, markers, duplex label, channel boxes; and the band
+// drawn on the 0-6000 MHz scale.
+#include "gui_fixture.h"
+
+#include <QAction>
+#include <QMenu>
+
+using namespace guitest;
+
+namespace {
+// The marker position the way the display computes it, in single precision.
+float Marker(double f, double start, double stop, double left, double width) {
+    const double k = width / (stop - start);
+    return static_cast<float>((f - start) * k + left);
+}
+} // namespace
+
+class TstChannelDisplay : public QObject {
+    Q_OBJECT
+    std::unique_ptr<frmTarnvel> w;
+    std::unique_ptr<ModalWatcher> modals;
+
+private slots:
+    void init() {
+        modals = std::make_unique<ModalWatcher>();
+        w = StartWindow();
+    }
+    void cleanup() {
+        QVERIFY2(modals->unexpected.isEmpty(), qPrintable(modals->unexpected.join(", ")));
+        w.reset();
+    }
+
+    void pairedChannel() {
+        Select(*w, "LTE", "1");
+        QCOMPARE(w->lblDownlink->text(), "BTS TX (Fwd/DL)");
+        QCOMPARE(w->lblUplink->text(), "UE TX (Rev/UL)");
+        QCOMPARE(w->lblFwdFreq->text(), "2110.00");
+        QCOMPARE(w->lblRevFreq->text(), "1920.00");
+        QCOMPARE(w->lblDLChan->text(), "Ch: 0");
+        QCOMPARE(w->lblULChan->text(), "Ch: 18000");
+        for (QWidget* shown :
+             {static_cast<QWidget*>(w->lblUplink), static_cast<QWidget*>(w->lblRevFreq),
+              static_cast<QWidget*>(w->lblULChan), static_cast<QWidget*>(w->lblULlow),
+              static_cast<QWidget*>(w->lblULmid1), static_cast<QWidget*>(w->lblULhigh),
+              static_cast<QWidget*>(w->txtULChan), static_cast<QWidget*>(w->lblUL)}) {
+            QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
+        }
+        QVERIFY(w->Shape5->Visible());
+        QCOMPARE(w->mnuCopyDLFreq->text(), "Copy DL Freq");
+        QCOMPARE(w->lblDL->text(), "DL Channel");
+        QCOMPARE(LeftTwips(w->lblDL), 30.0);
+        QCOMPARE(LeftTwips(w->txtChan), 30.0);
+        QCOMPARE(w->txtULChan->text(), "18000");
+
+        // Markers on the detail bar, from the edge captions.
+        const auto* bar = w->shpFreqScale2;
+        QCOMPARE(w->lineFwd2->X1(), Marker(2110, 1920, 2169.9, bar->Left(), bar->Width()));
+        QCOMPARE(w->lineFwd2->X2(), w->lineFwd2->X1());
+        QCOMPARE(w->lineRev2->X1(), float(bar->Left())); // the band's lower edge
+        QCOMPARE(w->lineFDD->X1(), w->lineFwd2->X1() - 15);
+        QCOMPARE(w->lineFDD->X2(), w->lineRev2->X1());
+
+        QCOMPARE(w->lblFDD->text(), " 190 MHz ");
+        QCOMPARE(w->lblFDD->font().pointSizeF(), 8.0);
+        QCOMPARE(TopTwips(w->lblFDD), bar->Top() + 30);
+        const double centre = (w->lineFDD->X1() + w->lineFDD->X2()) / 2;
+        QVERIFY(std::abs(LeftTwips(w->lblFDD) + WidthTwips(w->lblFDD) / 2 - centre) <= 15);
+        QCOMPARE(w->state().PrevDLChannel, 0);
+        QCOMPARE(w->state().PrevULChannel, 18000);
+    }
+
+    void oneCarrierChannel() {
+        Select(*w, "LTE", "33");
+        QCOMPARE(w->lblDownlink->text(), "TDD Freq");
+        QCOMPARE(w->lblFwdFreq->text(), "1900.00");
+        QCOMPARE(w->lblRevFreq->text(), "1900.00"); // written even while hidden
+        for (QWidget* hidden :
+             {static_cast<QWidget*>(w->lblUplink), static_cast<QWidget*>(w->lblRevFreq),
+              static_cast<QWidget*>(w->lblULChan), static_cast<QWidget*>(w->lblULlow),
+              static_cast<QWidget*>(w->lblULmid1), static_cast<QWidget*>(w->lblULmid2),
+              static_cast<QWidget*>(w->lblULMidLsub), static_cast<QWidget*>(w->lblULMidHsub),
+              static_cast<QWidget*>(w->lblULhigh)}) {
+            QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
+        }
+        QVERIFY(!w->Shape5->Visible());
+        QCOMPARE(w->mnuCopyDLFreq->text(), "Copy TDD Freq");
+        // LTE numbers its UL channels, so the UL box stays.
+        QVERIFY(w->txtULChan->isVisible());
+        QCOMPARE(w->txtULChan->text(), "36000");
+        QCOMPARE(w->lblFDD->text(), "TDD");
+        const auto* bar = w->shpFreqScale2;
+        QVERIFY(std::abs(LeftTwips(w->lblFDD) + WidthTwips(w->lblFDD) / 2 -
+                         (bar->Width() / 2 + bar->Left())) <= 15);
+        QCOMPARE(w->lineFDD->X2() - w->lineFDD->X1(), 15.0f);
+
+        // Back to a paired band, the UL column returns and the caption follows.
+        Select(*w, "LTE", "3");
+        QVERIFY(w->lblRevFreq->isVisible());
+        QCOMPARE(w->lblDownlink->text(), "BTS TX (Fwd/DL)");
+        QCOMPARE(w->mnuCopyDLFreq->text(), "Copy DL Freq");
+    }
+
+    void markerAtTheUpperEdge() {
+        Select(*w, "LTE", "1");
+        w->sbChannel->setValue(w->sbChannel->maximum());
+        QCOMPARE(w->state().DLChannel, 599);
+        const auto* bar = w->shpFreqScale2;
+        QCOMPARE(w->lineFwd2->X1(), float(bar->Left() + bar->Width()));
+        QCOMPARE(w->txtChan->text(), "599");
+        QCOMPARE(w->lblULChan->text(), "Ch: 18599");
+    }
+
+    void noFocusTakenInThePowerView() {
+        w->cmdPower->click();
+        w->cmdHelp->setFocus();
+        w->ShowChannelFrequency(w->state().DLFreq, w->state().ULFreq);
+        QVERIFY(QApplication::focusWidget() != w->txtChan);
+        QVERIFY(QApplication::focusWidget() != w->txtULChan);
+    }
+
+    void bandOnTheScale() {
+        Select(*w, "LTE", "7");
+        const auto* scale = w->shpFreqScale1;
+        const float L = scale->Left();
+        const float W = scale->Width();
+        const double k = static_cast<float>(W / 6000.0f);
+        QCOMPARE(w->lineFStart->X1(), static_cast<float>(2500 * k + L));
+        QCOMPARE(w->lineFStop->X1(), static_cast<float>(2689.9 * k + L));
+        QCOMPARE(w->shpSubBand->Left(), w->lineFStart->X1() + 15);
+        QCOMPARE(w->shpSubBand->Width(), w->lineFStop->X1() - w->lineFStart->X1());
+        QCOMPARE(w->shpSubBand->Top(), scale->Top() + 15);
+        QCOMPARE(w->shpSubBand->Height(), scale->Height() - 30);
+        // The label ends of the leader lines stay where the design put them.
+        const float x2 = w->lineFStart->X2();
+        const float y2 = w->lineFStart->Y2();
+        Select(*w, "LTE", "42");
+        QCOMPARE(w->lineFStart->X2(), x2);
+        QCOMPARE(w->lineFStart->Y2(), y2);
+        QCOMPARE(w->lineFStart->Y1(), scale->Top() + scale->Height());
+        QCOMPARE(w->Line4->X1(), W / 3 + L);
+        QCOMPARE(w->Line3->X1(), (W + W) / 3 + L);
+        QCOMPARE(w->Line2->X1(), L + W - 10);
+        for (auto* tick : {w->Line2, w->Line3, w->Line4}) {
+            QCOMPARE(tick->X2(), tick->X1());
+        }
+        QVERIFY(std::abs(LeftTwips(w->lblF1GHz) + WidthTwips(w->lblF1GHz) / 2 - w->Line4->X1()) <=
+                15);
+        QVERIFY(std::abs(LeftTwips(w->lblF2GHz) + WidthTwips(w->lblF2GHz) / 2 - w->Line3->X1()) <=
+                15);
+    }
+
+    void scaleExtremes_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("whole scale") << "0"
+                                     << "6000";
+        QTest::newRow("equal edges") << "1900"
+                                     << "1900";
+        QTest::newRow("design captions") << "0"
+                                         << "0";
+    }
+    void scaleExtremes() {
+        QFETCH(QString, start);
+        QFETCH(QString, stop);
+        w->lblBandStart->setText(start);
+        w->lblBandStop->setText(stop);
+        w->DrawBandOnScale();
+        const auto* scale = w->shpFreqScale1;
+        const float L = scale->Left();
+        const float W = scale->Width();
+        const double k = static_cast<float>(W / 6000.0f);
+        QCOMPARE(w->lineFStart->X1(), static_cast<float>(start.toDouble() * k + L));
+        QCOMPARE(w->lineFStop->X1(), static_cast<float>(stop.toDouble() * k + L));
+        QCOMPARE(w->shpSubBand->Left(), w->lineFStart->X1() + 15);
+        if (start == "0" && stop == "6000") {
+            QCOMPARE(w->lineFStart->X1(), L);
+            QCOMPARE(w->lineFStop->X1(), L + W);
+            QCOMPARE(w->shpSubBand->Width(), W);
+        } else if (start == stop) {
+            QCOMPARE(w->shpSubBand->Width(), 0.0f);
+        }
+    }
+};
+
+TARNVEL_GUI_TEST_MAIN(TstChannelDisplay)
+#include "tst_channel_display.moc"
