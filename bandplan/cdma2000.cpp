@@ -1,7 +1,7 @@
 // CDMA2000 band classes: one channel number names the forward and the reverse carrier, so
 // there is no separate uplink numbering. Several classes are made of blocks of channels with a
-// rule of their own each; the list walks the blocks in ascending frequency, except for the
-// 450 MHz class, which keeps its historical block order.
+// rule of their own each; the list walks the blocks in ascending frequency, except in the
+// 450 MHz class, whose blocks keep their own order (some of them interleave in frequency).
 #include "band_plan.h"
 
 namespace tarnvel {
