@@ -102,6 +102,11 @@ void frmTarnvel::BuildSelectionArea() {
     cmbBand = new QComboBox(frmChannel);
     cmbBand->setObjectName(QStringLiteral("cmbBand"));
     PlaceTwips(cmbBand, 1920, 420, 2055, 315);
+    // The longest band names ("BC13 2.5GHz IMT2000") fit the list's design width only in the
+    // narrow cut of the face.
+    QFont narrow = UiFont(8.25);
+    narrow.setFamily(QStringLiteral("Liberation Sans Narrow"));
+    cmbBand->setFont(narrow);
 
     frmChan =
         MakePlainFrame(new QFrame(frmChannel), QStringLiteral("frmChan"), 4500, 240, 2355, 675);

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ ninja-build qt6-base-dev libqt6svg6 fonts-liberation2 ${TARNVEL_EXTRA_PACKAGES:-})
+packages=(cmake g++ ninja-build qt6-base-dev libqt6svg6 fonts-liberation fonts-liberation2 ${TARNVEL_EXTRA_PACKAGES:-})
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
