@@ -1,7 +1,6 @@
 #include "number_text.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <limits>
 
 namespace tarnvel {
@@ -43,7 +42,13 @@ std::string FormatFixed(double value, int decimals) {
             digits += *p;
         }
     }
-    const int exponent = std::atoi(p + 1);
+    // to_chars does not terminate its text: read the exponent from its own characters only.
+    int exponent = 0;
+    const char* e = p + 1;
+    if (e != end && *e == '+') {
+        ++e;
+    }
+    std::from_chars(e, end, exponent);
     int integerDigits = exponent + 1; // digits before the decimal point
     const int keep = integerDigits + decimals;
     if (keep < 0) {
