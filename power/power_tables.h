@@ -1,4 +1,87 @@
-// Power classes, maximum output power texts and the GSM power-control-level table.
+// Power classes, maximum output power texts and the GSM power-control-level table: everything
+// the power view shows, computed without a window. The window asks in the order of its own
+// procedures (ShowPowerView, then ShowMaxOutputPower) and writes what it gets.
 #pragma once
 
-namespace tarnvel {} // namespace tarnvel
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarnvel {
+
+inline constexpr std::size_t kClassOptionCount = 9; // optPC(0) to optPC(8)
+inline constexpr std::size_t kPclRowCount = 24;     // lblPCL(0) to lblPCL(23)
+
+// One class option. A hidden option keeps its caption and enabled state in the window, so
+// caption and enabled are only meaningful (and only written) for a shown option.
+struct ClassOption {
+    bool shown = false;
+    bool enabled = false;
+    std::string caption;
+};
+
+using ClassOptions = std::array<ClassOption, kClassOptionCount>;
+
+// What ShowPowerView does with the class options for a format and band: which to show with
+// which caption and enabled state, and whether its selection step runs at all (not for a
+// format without classes, nor for a CDMA2000 band class that offers none of its five).
+struct ClassOffer {
+    ClassOptions options;
+    bool selectionApplies = false;
+};
+
+// Format names compare exactly; an unknown name offers nothing.
+ClassOffer OfferPowerClasses(std::string_view format, std::string_view bandKey);
+
+// The selection step over the options as they stand: the first shown and enabled option whose
+// caption is the remembered class, else the first shown and enabled one, else none. The window
+// runs optPC_Click only when the chosen option was not selected already.
+std::optional<std::size_t> ChoosePowerClass(const ClassOptions& options,
+                                            std::string_view powerClass);
+
+// The 24 GSM table rows, each a 4-character PCL field, a 5-character gamma field and a
+// 5-character dBm field. Rows the band group does not fill, and every row of a format other
+// than GSM/EDGE, are empty.
+using PclRows = std::array<std::string, kPclRowCount>;
+PclRows MakePclRows(std::string_view format, std::string_view bandKey);
+
+// How ShowMaxOutputPower lays out the frame after its unconditional first steps (all rows in
+// the normal colour, both limit headings and lblMaxPwr_j hidden).
+enum class PowerLayout {
+    Untouched, // unknown format: lblMaxPwr and the GSM headings keep whatever they show
+    Lines,     // GSM headings hidden, lblMaxPwr shown with maxPwr
+    GsmTable,  // GSM headings shown, lblMaxPwr hidden with its text left alone, rows dimmed
+};
+
+// The result of ShowMaxOutputPower for one format, band and class, in the order the window
+// applies it. Visibilities are final states: the window may set them directly.
+struct MaxOutputPower {
+    PowerLayout layout = PowerLayout::Untouched;
+    std::string maxPwr;                 // text of lblMaxPwr, for Lines
+    bool limitHeadingsShown = false;    // lblLowerLimit and lblUpperLimit
+    std::optional<std::string> maxPwrJ; // text of lblMaxPwr_j, shown when present
+    // For GsmTable: rows whose level lies above this are dimmed. Nothing for a class the band
+    // does not offer, which dims no row.
+    std::optional<int> gsmMaximumDbm;
+};
+
+// The class is the caption of the selected option, empty when none is selected. LTE reads the
+// same for every class; elsewhere a class the format or band does not list leaves the power
+// line empty (the selection step never lets that happen, but a window may ask).
+MaxOutputPower ComputeMaxOutputPower(std::string_view format, std::string_view bandKey,
+                                     std::string_view powerClass);
+
+// The maximum output power of a GSM class on a band, by the band key alone; nothing where the
+// band does not offer the class.
+std::optional<int> FindGsmClassMaximum(std::string_view bandKey, std::string_view powerClass);
+
+// The level in dBm that a row of the GSM table stands for: its last two characters read as a
+// number, leading spaces ignored, 0 when they hold no digits (as in an empty row).
+int ReadPclRowDbm(std::string_view rowText);
+
+// A row is dimmed when its level is strictly above what the class can reach.
+bool IsPclRowDimmed(std::string_view rowText, int maximumDbm);
+
+} // namespace tarnvel
