@@ -35,6 +35,9 @@ QLabel* MakeLabel(const QString& name, QWidget* parent, const QString& text, dou
                   double top, double width, double height) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    // Captions start at the top of their box, so a box that runs under its neighbour keeps the
+    // whole text in view.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PlaceTwips(label, left, top, width, height);
     return label;
 }
@@ -129,12 +132,12 @@ void frmTarnvel::BuildSelectionArea() {
     Label1 = MakeLabel(QStringLiteral("Label1"), frmPwrClass, QStringLiteral("UE Power Class"), 90,
                        255, 780, 480);
     Label1->setWordWrap(true);
-    Shape1 = new TwipsShape(QStringLiteral("Shape1"), frmPwrClass, 900, 195, 1725, 630,
+    Shape1 = new TwipsShape(QStringLiteral("Shape1"), frmPwrClass, 885, 195, 1740, 630,
                             Qt::transparent, QColor(160, 160, 160));
     for (int i = 0; i < 9; ++i) {
         auto* option = new QRadioButton(QString::number(i + 1), frmPwrClass);
         option->setObjectName(QStringLiteral("optPC(%1)").arg(i));
-        PlaceTwips(option, 945 + (i % 3) * 555, 210 + (i / 3) * 195, 555, 195);
+        PlaceTwips(option, 960 + (i % 3) * 555, 210 + (i / 3) * 195, 555, 195);
         optPC[static_cast<std::size_t>(i)] = option;
     }
     frmPwrClass->hide();

@@ -1,10 +1,11 @@
 // Renders the main window to a PNG for looking at the layout:
-//   tarnvel_screenshot OUT.png [FORMAT [BAND [power]]]
+//   tarnvel_screenshot OUT.png [FORMAT [BAND [power [CLASS]]]]
 #include "main_window.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -24,6 +25,11 @@ int main(int argc, char* argv[]) {
     }
     if (argc > 4 && QByteArray(argv[4]) == "power") {
         window.cmdPower->click();
+        for (auto* option : window.optPC) {
+            if (argc > 5 && option->text() == QString::fromLocal8Bit(argv[5])) {
+                option->click();
+            }
+        }
     }
     app.processEvents();
     return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
