@@ -1,0 +1,300 @@
+// The power view through the window: classes offered and kept, power lines, GSM table dimming.
+#include "gui_fixture.h"
+
+using namespace guitest;
+
+namespace {
+QStringList Shown(frmTarnvel& w) {
+    QStringList options;
+    for (auto* option : w.optPC) {
+        if (!option->isHidden()) {
+            options << option->text() + (option->isEnabled() ? "" : "(off)");
+        }
+    }
+    return options;
+}
+QString Selected(frmTarnvel& w) {
+    for (auto* option : w.optPC) {
+        if (option->isChecked()) {
+            return option->text();
+        }
+    }
+    return {};
+}
+void Choose(frmTarnvel& w, const QString& caption) {
+    for (auto* option : w.optPC) {
+        if (!option->isHidden() && option->text() == caption) {
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+            return;
+        }
+    }
+    QFAIL(qPrintable("no option " + caption));
+}
+// Rows dimmed by the last ShowMaxOutputPower, as indexes.
+QList<int> Dimmed(frmTarnvel& w) {
+    QList<int> rows;
+    const QColor normal =
+        w.lblPCL[0]->window()->palette().color(QPalette::Active, QPalette::ButtonText);
+    for (int i = 0; i < 24; ++i) {
+        if (w.lblPCL[std::size_t(i)]->palette().color(QPalette::WindowText) != normal) {
+            rows << i;
+        }
+    }
+    return rows;
+}
+} // namespace
+
+class TstPowerView : public QObject {
+    Q_OBJECT
+    std::unique_ptr<frmTarnvel> w;
+    std::unique_ptr<ModalWatcher> modals;
+
+private slots:
+    void init() {
+        modals = std::make_unique<ModalWatcher>();
+        w = StartWindow();
+    }
+    void cleanup() {
+        QVERIFY2(modals->unexpected.isEmpty(), qPrintable(modals->unexpected.join(", ")));
+        w.reset();
+    }
+
+    void firstSwitchWithLte() {
+        w->cmdPower->click();
+        QVERIFY(w->optPower->isChecked());
+        QCOMPARE(Shown(*w), QStringList({"1(off)", "2(off)", "3", "4(off)"}));
+        QCOMPARE(Selected(*w), "3");
+        QCOMPARE(w->state().PowerClass, "3");
+        QCOMPARE(w->lblMaxPwr->text(), "Maximum Output Power:   23 dBm   (+2/-2 dB)");
+        QVERIFY(w->lblMaxPwr->isVisible());
+        QVERIFY(!w->lblMaxPwr_j->isVisible());
+        QVERIFY(!w->lblLowerLimit->isVisible());
+        QVERIFY(!w->lblPCLdBm[0]->isVisible());
+        for (auto* row : w->lblPCL) {
+            QCOMPARE(row->text(), "");
+        }
+    }
+
+    void classIsCarriedAcrossChanges_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("format2");
+        QTest::addColumn<QString>("band2");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("E1 not offered in LTE") << "GSM/EDGE"
+                                               << "P-GSM 900"
+                                               << "E1"
+                                               << "LTE"
+                                               << ""
+                                               << "3";
+        QTest::newRow("1 disabled on P-GSM") << "GSM/EDGE"
+                                             << "DCS 1800"
+                                             << "1"
+                                             << "GSM/EDGE"
+                                             << "P-GSM 900"
+                                             << "2";
+        QTest::newRow("4 disabled on DCS") << "GSM/EDGE"
+                                           << "P-GSM 900"
+                                           << "4"
+                                           << "GSM/EDGE"
+                                           << "DCS 1800"
+                                           << "1";
+        QTest::newRow("UMTS 2 off outside band 1") << "UMTS"
+                                                   << "1"
+                                                   << "2"
+                                                   << "UMTS"
+                                                   << "2"
+                                                   << "3";
+        QTest::newRow("kept when offered") << "GSM/EDGE"
+                                           << "P-GSM 900"
+                                           << "E2"
+                                           << "GSM/EDGE"
+                                           << "GSM 850"
+                                           << "E2";
+        QTest::newRow("kept across formats") << "TD-SCDMA"
+                                             << "Band 1"
+                                             << "2"
+                                             << "WiMAX"
+                                             << "BC4"
+                                             << "2";
+    }
+    void classIsCarriedAcrossChanges() {
+        QFETCH(QString, format);
+        QFETCH(QString, band);
+        QFETCH(QString, chosen);
+        QFETCH(QString, format2);
+        QFETCH(QString, band2);
+        QFETCH(QString, expected);
+        w->cmdPower->click();
+        Select(*w, format, band);
+        Choose(*w, chosen);
+        QCOMPARE(w->state().PowerClass, chosen);
+        Select(*w, format2, band2);
+        QCOMPARE(Selected(*w), expected);
+        QCOMPARE(w->state().PowerClass, expected);
+        // Hidden options are never the selection.
+        for (auto* option : w->optPC) {
+            QVERIFY(!(option->isChecked() && option->isHidden()));
+        }
+    }
+
+    void noSelectionStep_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("blank C2K class")
+            << "C2K/1xEV-DO"
+            << "BC13 2.5GHz IMT2000"
+            << QStringList({"I(off)", "II(off)", "III(off)", "IV(off)", "V(off)"}) << "";
+        QTest::newRow("BC16") << "C2K/1xEV-DO"
+                              << "BC16 2.5GHz"
+                              << QStringList({"I(off)", "II(off)", "III(off)", "IV(off)", "V(off)"})
+                              << "";
+        QTest::newRow("WLAN") << "WLAN"
+                              << "" << QStringList() << "(Regionally Regulated)";
+        QTest::newRow("ZigBee") << "ZigBee"
+                                << "" << QStringList() << "Maximum Output Power:   0 dBm (minimum)";
+    }
+    void noSelectionStep() {
+        QFETCH(QString, format);
+        QFETCH(QString, band);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, line);
+        w->cmdPower->click();
+        Select(*w, "UMTS", "1");
+        Choose(*w, "2");
+        Select(*w, format);
+        const QString before = w->state().PowerClass;
+        const QString selectedBefore = Selected(*w);
+        Select(*w, format, band);
+        QCOMPARE(Shown(*w), shown);
+        // The selection step is skipped: neither the class nor the selection changes.
+        QCOMPARE(w->state().PowerClass, before);
+        QCOMPARE(Selected(*w), selectedBefore);
+        QCOMPARE(w->lblMaxPwr->text(), line);
+        QVERIFY(!w->lblLowerLimit->isVisible());
+        QVERIFY(!w->lblUpperLimit->isVisible());
+    }
+
+    void powerLines_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("second"); // empty: lblMaxPwr_j hidden
+        QTest::addColumn<bool>("limits");
+        QTest::newRow("UMTS 22 3bis") << "UMTS"
+                                      << "22"
+                                      << "3bis"
+                                      << "Maximum Output Power:   23 dBm   (+2/-3.5 dB)"
+                                      << "" << false;
+        QTest::newRow("UMTS 5 3bis") << "UMTS"
+                                     << "5"
+                                     << "3bis"
+                                     << "Maximum Output Power:   23 dBm   (+2/-2 dB)"
+                                     << "" << false;
+        QTest::newRow("Bluetooth 3") << "Bluetooth"
+                                     << ""
+                                     << "3"
+                                     << "Maximum Output Power:         N/A               0dBm"
+                                     << "" << true;
+        QTest::newRow("WiMAX 4")
+            << "WiMAX"
+            << ""
+            << "4"
+            << "Maximum Output Power:      30dBm              n/a          (QPSK)"
+            << "Maximum Output Power:      30dBm              n/a          (16QAM)" << true;
+        QTest::newRow("BC6")
+            << "C2K/1xEV-DO"
+            << "BC6 2GHz IMT2000"
+            << "II"
+            << "Maximum Output Power:      23dBm            30dBm     (outside Japan)"
+            << "Maximum Output Power:      20dBm            24dBm     (in Japan)" << true;
+        QTest::newRow("BC0") << "C2K/1xEV-DO"
+                             << "BC0 800MHz"
+                             << "III"
+                             << "Maximum Output Power:      23dBm            30dBm"
+                             << "" << true;
+    }
+    void powerLines() {
+        QFETCH(QString, format);
+        QFETCH(QString, band);
+        QFETCH(QString, cls);
+        QFETCH(QString, line);
+        QFETCH(QString, second);
+        QFETCH(bool, limits);
+        w->cmdPower->click();
+        Select(*w, format, band);
+        Choose(*w, cls);
+        QCOMPARE(w->lblMaxPwr->text(), line);
+        QCOMPARE(w->lblMaxPwr_j->isVisible(), !second.isEmpty());
+        if (!second.isEmpty()) {
+            QCOMPARE(w->lblMaxPwr_j->text(), second);
+        }
+        QCOMPARE(w->lblLowerLimit->isVisible(), limits);
+        QCOMPARE(w->lblUpperLimit->isVisible(), limits);
+        if (limits) {
+            QVERIFY(w->lblLowerLimit->x() < w->lblUpperLimit->x());
+            QVERIFY(!w->lblLowerLimit->geometry().intersects(w->lblUpperLimit->geometry()));
+        }
+    }
+
+    void gsmTableDimming_data() {
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<QList<int>>("dimmed");
+        QTest::newRow("P-GSM class 4") << "P-GSM 900"
+                                       << "4" << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("DCS class 3") << "DCS 1800"
+                                     << "3" << QList<int>{};
+        QTest::newRow("PCS class 3") << "PCS 1900"
+                                     << "3" << QList<int>{0};
+        QTest::newRow("E3 lower group") << "E-GSM 900"
+                                        << "E3" << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    }
+    void gsmTableDimming() {
+        QFETCH(QString, band);
+        QFETCH(QString, cls);
+        QFETCH(QList<int>, dimmed);
+        w->cmdPower->click();
+        Select(*w, "GSM/EDGE", band);
+        Choose(*w, cls);
+        QCOMPARE(Dimmed(*w), dimmed);
+        QVERIFY(!w->lblMaxPwr->isVisible());
+        for (int c = 0; c < 3; ++c) {
+            QVERIFY(w->lblPCLdBm[std::size_t(c)]->isVisible());
+            QCOMPARE(w->lblPCLdBm[std::size_t(c)]->text(), "PCL           dBm");
+            QCOMPARE(w->lblGamma[std::size_t(c)]->text(), QString(QChar(0x0393)));
+        }
+        const QString expectedRow1 = band == "DCS 1800"   ? "  30    1   34"
+                                     : band == "PCS 1900" ? "  30    1   33"
+                                                          : "   1        39";
+        QCOMPARE(w->lblPCL[1]->text(), expectedRow1);
+        // Leaving GSM hides the headings and puts every row back in the normal colour.
+        Select(*w, "UMTS");
+        QVERIFY(!w->lblPCLdBm[0]->isVisible());
+        QVERIFY(!w->lblGamma[2]->isVisible());
+        QVERIFY(w->lblMaxPwr->isVisible());
+        QCOMPARE(Dimmed(*w), QList<int>{});
+        QCOMPARE(w->lblPCL[0]->text(), "");
+    }
+
+    void viewSwitchKeepsFormatBandAndClass() {
+        w->cmdPower->click();
+        Select(*w, "GSM/EDGE", "GSM 850");
+        Choose(*w, "E2");
+        w->cmdFreq->click();
+        QCOMPARE(w->state().BandKey, "GSM 850");
+        QCOMPARE(w->lblFwdFreq->text(), "869.20");
+        QVERIFY(!w->frmPwrClass->isVisible());
+        w->optPower->click();
+        QCOMPARE(Selected(*w), "E2");
+        QCOMPARE(w->cmbBand->currentText(), "GSM 850");
+        QVERIFY(w->frmPower->isVisible());
+    }
+};
+
+TARNVEL_GUI_TEST_MAIN(TstPowerView)
+#include "tst_power_view.moc"
