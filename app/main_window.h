@@ -81,6 +81,7 @@ public:
     void cmdHelp_Click();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -90,6 +91,7 @@ private:
     void BuildBandScale();
     void BuildPowerView();
     void BuildMenus();
+    void PrepareCopyLabels();
     void ConnectHandlers();
     void ShowScrollPosition(int position);
     double EdgeCaptionValue(const QLabel* label) const;
