@@ -24,6 +24,7 @@ class TwipsGroupBox;
 class QFrame;
 class TwipsLine;
 class TwipsShape;
+class UrlOpener;
 namespace tarnvel {
 struct BandPlanRow;
 }
@@ -80,6 +81,10 @@ public:
     void mnuCopyULFreq_Click();
     void cmdHelp_Click();
 
+    // The About window opens its link through this opener; null means the desktop's own.
+    // Tests put a recording one here.
+    void setUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -98,6 +103,7 @@ private:
     ChannelBox* ActiveBox() const;
 
     CalculatorState s_;
+    UrlOpener* urlOpener_ = nullptr;
 
 public:
     // Controls, named as in the window design; tests find them by objectName as well.
