@@ -80,6 +80,7 @@ frmTarnvel::frmTarnvel(QWidget* parent) : QWidget(parent) {
     BuildPowerView();
     BuildMenus();
     ConnectHandlers();
+    PrepareCopyLabels();
 }
 
 frmTarnvel::~frmTarnvel() = default;

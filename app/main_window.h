@@ -24,6 +24,7 @@ class TwipsGroupBox;
 class QFrame;
 class TwipsLine;
 class TwipsShape;
+class UrlOpener;
 namespace tarnvel {
 struct BandPlanRow;
 }
@@ -80,7 +81,12 @@ public:
     void mnuCopyULFreq_Click();
     void cmdHelp_Click();
 
+    // The About window opens its link through this opener; null means the desktop's own.
+    // Tests put a recording one here.
+    void setUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -90,12 +96,14 @@ private:
     void BuildBandScale();
     void BuildPowerView();
     void BuildMenus();
+    void PrepareCopyLabels();
     void ConnectHandlers();
     void ShowScrollPosition(int position);
     double EdgeCaptionValue(const QLabel* label) const;
     ChannelBox* ActiveBox() const;
 
     CalculatorState s_;
+    UrlOpener* urlOpener_ = nullptr;
 
 public:
     // Controls, named as in the window design; tests find them by objectName as well.

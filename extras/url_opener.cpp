@@ -1,1 +1,8 @@
+#include "url_opener.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
+bool UrlOpener::open(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
