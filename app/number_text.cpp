@@ -33,9 +33,12 @@ std::string FormatFixed(double value, int decimals) {
     const bool negative = value < 0;
     char buffer[64];
     // d.dddddddddddddde+XX: the 15-significant-digit decimal form that the rounding works on.
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, negative ? -value : value,
+    auto end = std::to_chars(buffer, buffer + sizeof buffer - 1, negative ? -value : value,
                              std::chars_format::scientific, significant - 1)
                    .ptr;
+    // to_chars does not terminate its text, and atoi reads the exponent up to a terminator:
+    // without one it ran on into whatever the stack held there.
+    *end = '\0';
     std::string digits;
     const char* p = buffer;
     for (; p != end && *p != 'e'; ++p) {
