@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -141,6 +142,12 @@ void frmTarnvel::BuildSelectionArea() {
         PlaceTwips(option, 960 + (i % 3) * 555, 210 + (i / 3) * 195, 555, 195);
         optPC[static_cast<std::size_t>(i)] = option;
     }
+    // Options without a group of their own are exclusive with every option button below
+    // their parent, so the class options and the view marks would clear each other.
+    auto* classes = new QButtonGroup(frmPwrClass);
+    for (auto* option : optPC) {
+        classes->addButton(option);
+    }
     frmPwrClass->hide();
 
     sbChannel = new QScrollBar(Qt::Horizontal, frmChannel);
@@ -168,6 +175,9 @@ void frmTarnvel::BuildSelectionArea() {
         mark->setAccessibleName(mark->text());
         mark->setText(QString());
     }
+    auto* views = new QButtonGroup(frmChannel);
+    views->addButton(optFreq);
+    views->addButton(optPower);
     optFreq->setChecked(true);
 }
 
