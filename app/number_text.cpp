@@ -36,6 +36,7 @@ std::string FormatFixed(double value, int decimals) {
     auto end = std::to_chars(buffer, buffer + sizeof buffer, negative ? -value : value,
                              std::chars_format::scientific, significant - 1)
                    .ptr;
+    *end = '\0'; // to_chars does not terminate, and atoi below reads the exponent up to a NUL
     std::string digits;
     const char* p = buffer;
     for (; p != end && *p != 'e'; ++p) {
