@@ -2,6 +2,7 @@
 
 #include "band_lists.h"
 #include "channel_box.h"
+#include "desktop_integration.h"
 #include "scale_frame.h"
 
 #include <QAction>
@@ -77,6 +78,7 @@ frmTarnvel::frmTarnvel(QWidget* parent) : QWidget(parent) {
     BuildPowerView();
     BuildMenus();
     ConnectHandlers();
+    setWindowIcon(ApplicationIcon());
 }
 
 frmTarnvel::~frmTarnvel() = default;
