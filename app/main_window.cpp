@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "accessibility.h"
 #include "band_lists.h"
 #include "channel_box.h"
 #include "desktop_integration.h"
@@ -78,6 +79,7 @@ frmTarnvel::frmTarnvel(QWidget* parent) : QWidget(parent) {
     BuildPowerView();
     BuildMenus();
     ConnectHandlers();
+    SetUpAccessibility(*this);
     setWindowIcon(ApplicationIcon());
 }
 
@@ -378,14 +380,6 @@ void frmTarnvel::ConnectHandlers() {
             sbChannel_Change();
         }
     });
-
-    setTabOrder(cmbRadioFormat, cmbBand);
-    setTabOrder(cmbBand, txtChan);
-    setTabOrder(txtChan, txtULChan);
-    setTabOrder(txtULChan, sbChannel);
-    setTabOrder(sbChannel, cmdFreq);
-    setTabOrder(cmdFreq, cmdPower);
-    setTabOrder(cmdPower, cmdHelp);
 }
 
 void frmTarnvel::Form_Load() {
