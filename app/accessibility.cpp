@@ -8,10 +8,12 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QList>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -156,6 +158,29 @@ protected:
     }
 };
 
+// Qt's styles on Linux draw no focus indication on a scroll bar, so nothing would show that
+// the channel bar has the keyboard focus. This ring in the highlight colour does; as a focus
+// frame it follows the bar's geometry by itself and stays out of the accessibility tree.
+class ScrollBarFocusRing : public QFocusFrame {
+public:
+    explicit ScrollBarFocusRing(QScrollBar* bar) : QFocusFrame(bar) { setWidget(bar); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() &&
+            (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+            update();
+        }
+        return QFocusFrame::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        if (widget() != nullptr && widget()->hasFocus()) {
+            QPainter(this).fillRect(rect(), palette().color(QPalette::Highlight));
+        }
+    }
+};
+
 // Reading order of the selection area: the two lists, the channel boxes or, in the power view,
 // the class options in their place, the scroll bar under them, the view marks and buttons on
 // the right, and last the help button in the corner.
@@ -164,6 +189,7 @@ void SetKeyboardOrder(frmTarnvel& w) {
     // mouse click still leaves the focus in the channel box.
     w.sbChannel->setFocusPolicy(Qt::TabFocus);
     new ArrowKeysFollowTheBar(w.sbChannel);
+    new ScrollBarFocusRing(w.sbChannel);
 
     QList<QWidget*> order{w.cmbRadioFormat, w.cmbBand, w.txtChan, w.txtULChan};
     QList<QRadioButton*> classes;

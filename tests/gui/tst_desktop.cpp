@@ -169,6 +169,19 @@ private slots:
         QCOMPARE(w->txtChan->text(), QString::number(channel));
     }
 
+    void focusedScrollBarIsRinged() {
+        const QColor highlight = w->palette().color(QPalette::Highlight);
+        // Just left of the bar, half-way down, in the ring's band.
+        const QPoint ring =
+            w->sbChannel->geometry().topLeft() + QPoint(-1, w->sbChannel->height() / 2);
+        auto colourAtRing = [&] { return w->frmChannel->grab().toImage().pixelColor(ring); };
+        QVERIFY(colourAtRing() != highlight);
+        QVERIFY(TabTo(*w, "sbChannel"));
+        QCOMPARE(colourAtRing(), highlight);
+        QTest::keyClick(w->sbChannel, Qt::Key_Tab);
+        QVERIFY(colourAtRing() != highlight);
+    }
+
     void keysChooseAPowerClass() {
         Select(*w, "TD-SCDMA", "Band 1");
         QVERIFY(TabTo(*w, "cmdPower"));
