@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusFrame>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QList>
@@ -70,7 +69,7 @@ void DescribeValueLabel(QLabel* label, const QString& name, const QString& descr
     }
 }
 
-void Describe(QWidget* control, const QString& name, const QString& description = QString()) {
+void Describe(QWidget* control, const QString& name, const QString& description) {
     control->setAccessibleName(name);
     control->setAccessibleDescription(description);
 }
