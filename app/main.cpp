@@ -1,3 +1,4 @@
+#include "desktop_integration.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     }
 #endif
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(DesktopEntryId());
     frmTarnvel window;
     window.Form_Load();
     return app.exec();

@@ -1,7 +1,9 @@
 #include "main_window.h"
 
+#include "accessibility.h"
 #include "band_lists.h"
 #include "channel_box.h"
+#include "desktop_integration.h"
 #include "scale_frame.h"
 
 #include <QAction>
@@ -82,6 +84,8 @@ frmTarnvel::frmTarnvel(QWidget* parent) : QWidget(parent) {
     BuildMenus();
     ConnectHandlers();
     PrepareCopyLabels();
+    SetUpAccessibility(*this);
+    setWindowIcon(ApplicationIcon());
 }
 
 frmTarnvel::~frmTarnvel() = default;
@@ -142,12 +146,7 @@ void frmTarnvel::BuildSelectionArea() {
         PlaceTwips(option, 960 + (i % 3) * 555, 210 + (i / 3) * 195, 555, 195);
         optPC[static_cast<std::size_t>(i)] = option;
     }
-    // Options without a group of their own are exclusive with every option button below
-    // their parent, so the class options and the view marks would clear each other.
-    auto* classes = new QButtonGroup(frmPwrClass);
-    for (auto* option : optPC) {
-        classes->addButton(option);
-    }
+
     frmPwrClass->hide();
 
     sbChannel = new QScrollBar(Qt::Horizontal, frmChannel);
@@ -175,6 +174,9 @@ void frmTarnvel::BuildSelectionArea() {
         mark->setAccessibleName(mark->text());
         mark->setText(QString());
     }
+    // Options without a group of their own are exclusive with every option button below their
+    // parent, the class options included, so the view marks could clear a class instead of
+    // each other.
     auto* views = new QButtonGroup(frmChannel);
     views->addButton(optFreq);
     views->addButton(optPower);
@@ -395,14 +397,6 @@ void frmTarnvel::ConnectHandlers() {
             sbChannel_Change();
         }
     });
-
-    setTabOrder(cmbRadioFormat, cmbBand);
-    setTabOrder(cmbBand, txtChan);
-    setTabOrder(txtChan, txtULChan);
-    setTabOrder(txtULChan, sbChannel);
-    setTabOrder(sbChannel, cmdFreq);
-    setTabOrder(cmdFreq, cmdPower);
-    setTabOrder(cmdPower, cmdHelp);
 }
 
 void frmTarnvel::Form_Load() {

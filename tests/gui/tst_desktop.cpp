@@ -1,0 +1,314 @@
+// The window for keyboard and screen-reader users, and its desktop icon: the Tab order in both
+// views, what assistive technology hears for each control, and the keys that work the window.
+#include "gui_fixture.h"
+
+#include <QAccessible>
+#include <QImage>
+
+using namespace guitest;
+
+namespace {
+
+QAccessibleInterface* Accessible(QWidget* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (iface == nullptr) {
+        qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
+    }
+    return iface;
+}
+
+// Presses Tab from the format list until the focus comes back to it, and lists the controls that
+// had the focus on the way; with backwards set, presses Shift+Tab instead.
+QStringList TabWalk(frmTarnvel& w, bool backwards = false) {
+    w.cmbRadioFormat->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int step = 0; step < 40; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr || (step > 0 && focus == w.cmbRadioFormat)) {
+            break;
+        }
+        visited << focus->objectName();
+        QTest::keyClick(focus, backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+    }
+    return visited;
+}
+
+// Moves the focus to the named control with the Tab key alone, as a keyboard user would.
+bool TabTo(frmTarnvel& w, const QString& name) {
+    w.cmbRadioFormat->setFocus(Qt::TabFocusReason);
+    for (int step = 0; step < 40; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr) {
+            return false;
+        }
+        if (focus->objectName() == name) {
+            return true;
+        }
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return false;
+}
+
+QString ClassOption(int index) {
+    return QStringLiteral("optPC(%1)").arg(index);
+}
+
+} // namespace
+
+class TstDesktop : public QObject {
+    Q_OBJECT
+    std::unique_ptr<frmTarnvel> w;
+    std::unique_ptr<ModalWatcher> modals;
+
+private slots:
+    void init() {
+        modals = std::make_unique<ModalWatcher>();
+        w = StartWindow();
+    }
+    void cleanup() {
+        QVERIFY2(modals->unexpected.isEmpty(), qPrintable(modals->unexpected.join(", ")));
+        w.reset();
+        modals.reset();
+    }
+
+    void tabOrder_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<bool>("powerView");
+        QTest::addColumn<int>("chosenClass"); // given the focus and selected first; -1: none
+        QTest::addColumn<int>("hiddenClass"); // hidden before the walk, as the power view does
+        QTest::addColumn<QStringList>("expected");
+
+        const QStringList right{"cmdFreq", "cmdPower", "cmdHelp"};
+        // The shown frequencies are tab stops of the frequency view, for the keyboard copy.
+        const QStringList copyPaired{"lblFwdFreq", "lblRevFreq"};
+        const QStringList copyOne{"lblFwdFreq"};
+        QTest::newRow("paired channels")
+            << "LTE"
+            << "1" << false << -1 << -1
+            << QStringList{"cmbRadioFormat", "cmbBand",   "txtChan",
+                           "txtULChan",      "sbChannel", "optFreq"} +
+                   QStringList{"cmdFreq", "cmdPower"} + copyPaired + QStringList{"cmdHelp"};
+        QTest::newRow("one channel box")
+            << "Bluetooth"
+            << "2.4 GHz Band" << false << -1 << -1
+            << QStringList{"cmbRadioFormat", "cmbBand", "txtChan", "sbChannel", "optFreq"} +
+                   QStringList{"cmdFreq", "cmdPower"} + copyOne + QStringList{"cmdHelp"};
+        QTest::newRow("power view, no class chosen")
+            << "TD-SCDMA"
+            << "Band 1" << true << -1 << -1
+            << QStringList{"cmbRadioFormat", "cmbBand", ClassOption(0), "optPower"} + right;
+        QTest::newRow("power view, a class chosen")
+            << "TD-SCDMA"
+            << "Band 2" << true << 4 << -1
+            << QStringList{"cmbRadioFormat", "cmbBand", ClassOption(4), "optPower"} + right;
+        QTest::newRow("power view, the chosen class hidden")
+            << "TD-SCDMA"
+            << "Band 3" << true << 3 << 3
+            << QStringList{"cmbRadioFormat", "cmbBand", ClassOption(0), "optPower"} + right;
+        QTest::newRow("power view, the first class hidden")
+            << "TD-SCDMA"
+            << "Band 1" << true << -1 << 0
+            << QStringList{"cmbRadioFormat", "cmbBand", ClassOption(1), "optPower"} + right;
+    }
+    void tabOrder() {
+        QFETCH(QString, format);
+        QFETCH(QString, band);
+        QFETCH(bool, powerView);
+        QFETCH(int, chosenClass);
+        QFETCH(int, hiddenClass);
+        QFETCH(QStringList, expected);
+
+        Select(*w, format, band);
+        if (powerView) {
+            w->cmdPower->click();
+        }
+        if (chosenClass >= 0) {
+            QRadioButton* option = w->optPC[static_cast<std::size_t>(chosenClass)];
+            option->setFocus(Qt::TabFocusReason);
+            option->click();
+            QVERIFY(option->isChecked());
+        }
+        if (hiddenClass >= 0) {
+            w->optPC[static_cast<std::size_t>(hiddenClass)]->hide();
+        }
+        QCOMPARE(TabWalk(*w), expected);
+        QStringList reverse(expected.rbegin(), expected.rend() - 1);
+        reverse.prepend(expected.first());
+        QCOMPARE(TabWalk(*w, true), reverse);
+    }
+
+    void switchingViewsKeepsBothTabStops() {
+        // A view mark taking the focus must not take the class options out of the Tab order.
+        QVERIFY(TabTo(*w, "optFreq"));
+        QTest::keyClick(w->optFreq, Qt::Key_Down); // the arrow selects the power view mark
+        QVERIFY(w->optPower->isChecked());
+        QVERIFY(w->frmPwrClass->isVisible());
+        // LTE offers only class "3" (option 2) enabled, and the power view selects it.
+        QVERIFY(TabWalk(*w).contains(ClassOption(2)));
+        QVERIFY(TabTo(*w, "cmdFreq"));
+        QTest::keyClick(w->cmdFreq, Qt::Key_Space);
+        QVERIFY(w->optFreq->isChecked());
+        QVERIFY(TabWalk(*w).contains("txtChan"));
+    }
+
+    void scrollBarStepsThroughChannels_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("downlink");
+        QTest::newRow("right: next channel") << QList<int>{Qt::Key_Right} << 1 << "2110.10";
+        QTest::newRow("left at the start stays") << QList<int>{Qt::Key_Left} << 0 << "2110.00";
+        QTest::newRow("end: last channel") << QList<int>{Qt::Key_End} << 599 << "2169.90";
+        QTest::newRow("left from the last")
+            << QList<int>{Qt::Key_End, Qt::Key_Left} << 598 << "2169.80";
+    }
+    void scrollBarStepsThroughChannels() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, channel);
+        QFETCH(QString, downlink);
+        QVERIFY(TabTo(*w, "sbChannel"));
+        for (int key : keys) {
+            QTest::keyClick(w->sbChannel, Qt::Key(key));
+        }
+        QCOMPARE(w->state().DLChannel, channel);
+        QCOMPARE(w->lblFwdFreq->text(), downlink);
+        QCOMPARE(w->txtChan->text(), QString::number(channel));
+    }
+
+    void focusedScrollBarIsRinged() {
+        const QColor highlight = w->palette().color(QPalette::Highlight);
+        // Just left of the bar, half-way down, in the ring's band.
+        const QPoint ring =
+            w->sbChannel->geometry().topLeft() + QPoint(-1, w->sbChannel->height() / 2);
+        auto colourAtRing = [&] { return w->frmChannel->grab().toImage().pixelColor(ring); };
+        QVERIFY(colourAtRing() != highlight);
+        QVERIFY(TabTo(*w, "sbChannel"));
+        QCOMPARE(colourAtRing(), highlight);
+        QTest::keyClick(w->sbChannel, Qt::Key_Tab);
+        QVERIFY(colourAtRing() != highlight);
+    }
+
+    void keysChooseAPowerClass() {
+        Select(*w, "TD-SCDMA", "Band 1");
+        QVERIFY(TabTo(*w, "cmdPower"));
+        QTest::keyClick(w->cmdPower, Qt::Key_Space);
+        QVERIFY(w->frmPwrClass->isVisible());
+        QVERIFY(TabTo(*w, ClassOption(0)));
+        QTest::keyClick(w->optPC[0], Qt::Key_Space);
+        QVERIFY(w->optPC[0]->isChecked());
+        QCOMPARE(w->state().PowerClass, w->optPC[0]->text());
+        // From a selected class an arrow key moves on and selects the next.
+        QTest::keyClick(w->optPC[0], Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), w->optPC[1]);
+        QVERIFY(w->optPC[1]->isChecked());
+        QCOMPARE(w->state().PowerClass, w->optPC[1]->text());
+    }
+
+    void controlsWithoutCaptionsAreNamed_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("channel box") << "txtChan"
+                                     << "Channel number, downlink or only channel";
+        QTest::newRow("uplink box") << "txtULChan"
+                                    << "Uplink channel number";
+        QTest::newRow("downlink frequency") << "lblFwdFreq"
+                                            << "Downlink frequency, MHz";
+        QTest::newRow("uplink frequency") << "lblRevFreq"
+                                          << "Uplink frequency, MHz";
+        QTest::newRow("scroll bar") << "sbChannel"
+                                    << "Channel position in the band";
+        QTest::newRow("frequency view mark") << "optFreq"
+                                             << "Frequency view";
+        QTest::newRow("power view mark") << "optPower"
+                                         << "Power view";
+        QTest::newRow("help button") << "cmdHelp"
+                                     << "About Tarnvel";
+    }
+    void controlsWithoutCaptionsAreNamed() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        auto* widget = w->findChild<QWidget*>(control);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(Accessible(widget)->text(QAccessible::Name), name);
+        QVERIFY(!Accessible(widget)->text(QAccessible::Description).isEmpty());
+    }
+
+    void listsAndBoxesAreLabelledByTheirCaptions_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("format list") << "cmbRadioFormat"
+                                     << "lblRadioFormat";
+        QTest::newRow("band list") << "cmbBand"
+                                   << "lblBnd";
+        QTest::newRow("channel box") << "txtChan"
+                                     << "lblDL";
+        QTest::newRow("uplink box") << "txtULChan"
+                                    << "lblUL";
+    }
+    void listsAndBoxesAreLabelledByTheirCaptions() {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        QStringList labels;
+        for (const auto& [iface, relation] :
+             Accessible(w->findChild<QWidget*>(control))->relations(QAccessible::Label)) {
+            Q_UNUSED(relation);
+            labels << iface->object()->objectName();
+        }
+        QCOMPARE(labels, QStringList{caption});
+    }
+
+    void everyTabStopIsNamed() {
+        QStringList stops = TabWalk(*w);
+        w->cmdPower->click();
+        stops += TabWalk(*w);
+        for (const QString& name : stops) {
+            QVERIFY2(!Accessible(w->findChild<QWidget*>(name))->text(QAccessible::Name).isEmpty(),
+                     qPrintable(name));
+        }
+    }
+
+    void frequencyReadoutsReportTheShownNumber_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("downlink");
+        QTest::addColumn<QString>("uplink");
+        QTest::newRow("paired") << "LTE"
+                                << "1"
+                                << "300"
+                                << "2140.00"
+                                << "1950.00";
+        QTest::newRow("one carrier") << "Bluetooth"
+                                     << "2.4 GHz Band"
+                                     << "39"
+                                     << "2440.00"
+                                     << "2440.00";
+    }
+    void frequencyReadoutsReportTheShownNumber() {
+        QFETCH(QString, format);
+        QFETCH(QString, band);
+        QFETCH(QString, channel);
+        QFETCH(QString, downlink);
+        QFETCH(QString, uplink);
+        Select(*w, format, band);
+        TypeChannel(w->txtChan, channel);
+        QCOMPARE(w->lblFwdFreq->text(), downlink);
+        QCOMPARE(Accessible(w->lblFwdFreq)->text(QAccessible::Value), downlink);
+        QCOMPARE(Accessible(w->lblRevFreq)->text(QAccessible::Value), uplink);
+        QCOMPARE(Accessible(w->lblFwdFreq)->text(QAccessible::Name), "Downlink frequency, MHz");
+        QCOMPARE(Accessible(w->lblFwdFreq)->role(), QAccessible::StaticText);
+        QVERIFY(Accessible(w->lblFwdFreq)->state().readOnly);
+    }
+
+    void windowShowsTheApplicationIcon() {
+        QVERIFY(!w->windowIcon().isNull());
+        const QImage image = w->windowIcon().pixmap(64, 64).toImage();
+        QCOMPARE(image.size(), QSize(64, 64));
+        // The rounded plate: painted in the middle, transparent in the corners.
+        QCOMPARE(qAlpha(image.pixel(32, 32)), 255);
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    }
+};
+
+TARNVEL_GUI_TEST_MAIN(TstDesktop)
+#include "tst_desktop.moc"
