@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds Tarnvel with its tests and runs every test, then builds the Debian package from the
+# Builds Tarnvel with its tests and runs every test, again under the sanitizers, then builds the Debian package from the
 # same build, installs it and starts the installed program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export TARNVEL_EXTRA_PACKAGES="desktop-file-utils appstream dpkg-dev file ${TARNVEL_EXTRA_PACKAGES:-}"
 scripts/setup.sh build-test -DBUILD_TESTING=ON -DTARNVEL_WERROR=ON
 ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
+# The whole suite once more under the address and undefined-behaviour sanitizers.
+scripts/setup.sh build-sanitize -DBUILD_TESTING=ON -DTARNVEL_WERROR=ON -DTARNVEL_SANITIZE=ON \
+    -DCMAKE_BUILD_TYPE=Debug
+ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
 scripts/package.sh build-test
 scripts/check_package.sh build-test
