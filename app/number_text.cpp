@@ -1,6 +1,7 @@
 #include "number_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -27,7 +28,10 @@ std::string FormatGeneral(double value) {
 
 std::string FormatFixed(double value, int decimals) {
     constexpr int significant = 15;
-    if (value == 0.0) {
+    // NaN and the infinities have no digits to round: left to the code below they would put
+    // "nan" or "inf" letters into a number picture. They show as zero, as an unreadable label
+    // reads as zero.
+    if (value == 0.0 || !std::isfinite(value)) {
         return "." + std::string(static_cast<std::size_t>(decimals), '0');
     }
     const bool negative = value < 0;
