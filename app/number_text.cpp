@@ -40,6 +40,10 @@ std::string FormatFixed(double value, int decimals) {
     auto end = std::to_chars(buffer, buffer + sizeof buffer, negative ? -value : value,
                              std::chars_format::scientific, significant - 1)
                    .ptr;
+    // to_chars does not terminate its text, and atoi below reads up to a NUL: without one it
+    // runs on into whatever an earlier call left in the buffer (after 5e-324 had written
+    // "e-324", -30.125's "e+01" read as "e+014").
+    *end = '\0';
     std::string digits;
     const char* p = buffer;
     for (; p != end && *p != 'e'; ++p) {
