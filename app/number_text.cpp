@@ -103,6 +103,17 @@ std::optional<double> ParseGeneral(std::string_view text) {
     const char* first = text.data();
     const char* last = text.data() + text.size();
     auto result = std::from_chars(first, last, value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        // At 15 digits the largest doubles are written as 1.79769313486232e+308, which lies
+        // just past the largest double, so from_chars finds it out of range. It reads back as
+        // the largest double, which writes the same text.
+        const double largest = std::numeric_limits<double>::max();
+        for (const double bound : {largest, -largest}) {
+            if (text == FormatGeneral(bound)) {
+                return bound;
+            }
+        }
+    }
     if (text.empty() || result.ec != std::errc() || result.ptr != last) {
         return std::nullopt;
     }
