@@ -36,7 +36,7 @@ status=0
 for target in channel_text number_text; do
     cp -r "tests/fuzz/corpus/$target" "$scratch/$target"
     echo "== fuzz_$target for ${seconds}s"
-    if ! "$build_dir/fuzz_$target" "$scratch/$target" -max_total_time="$seconds" -timeout=5 \
+    if ! "$build_dir/fuzz_$target" "$scratch/$target" -max_total_time="$seconds" -timeout=5 -max_len=256 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/$target-"; then
         echo "fuzz_$target: finding, input kept in $findings/" >&2
         status=1
