@@ -1,6 +1,7 @@
 #include "number_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace tarnvel {
@@ -26,7 +27,10 @@ std::string FormatGeneral(double value) {
 
 std::string FormatFixed(double value, int decimals) {
     constexpr int significant = 15;
-    if (value == 0.0) {
+    // NaN and the infinities have no digits to round: left to the code below they would put
+    // "nan" or "inf" letters into a number picture. They show as zero, as an unreadable label
+    // reads as zero.
+    if (value == 0.0 || !std::isfinite(value)) {
         return "." + std::string(static_cast<std::size_t>(decimals), '0');
     }
     const bool negative = value < 0;
@@ -42,7 +46,8 @@ std::string FormatFixed(double value, int decimals) {
             digits += *p;
         }
     }
-    // to_chars does not terminate its text: read the exponent from its own characters only.
+    // to_chars does not terminate its text: read the exponent from its own characters only,
+    // never on into what an earlier call left in the buffer.
     int exponent = 0;
     const char* e = p + 1;
     if (e != end && *e == '+') {
@@ -100,6 +105,17 @@ std::optional<double> ParseGeneral(std::string_view text) {
     const char* first = text.data();
     const char* last = text.data() + text.size();
     auto result = std::from_chars(first, last, value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        // At 15 digits the largest doubles are written as 1.79769313486232e+308, which lies
+        // just past the largest double, so from_chars finds it out of range. It reads back as
+        // the largest double, which writes the same text.
+        const double largest = std::numeric_limits<double>::max();
+        for (const double bound : {largest, -largest}) {
+            if (text == FormatGeneral(bound)) {
+                return bound;
+            }
+        }
+    }
     if (text.empty() || result.ec != std::errc() || result.ptr != last) {
         return std::nullopt;
     }

@@ -10,5 +10,7 @@ ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
 scripts/setup.sh build-sanitize -DBUILD_TESTING=ON -DTARNVEL_WERROR=ON -DTARNVEL_SANITIZE=ON \
     -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
+# A short bounded run of the fuzz targets for the channel and number texts.
+scripts/fuzz.sh 15
 scripts/package.sh build-test
 scripts/check_package.sh build-test

@@ -1,0 +1,70 @@
+// Arbitrary bytes as a typed or pasted channel number. The reader must never crash, must
+// accept exactly what a plain digit reading of the trimmed text accepts, and whatever it
+// accepts must read back the same from its own decimal text.
+#include "number_text.h"
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void Require(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "fuzz_channel_text: %s\n", what);
+        std::abort();
+    }
+}
+
+bool IsAsciiSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view TrimAsciiSpace(std::string_view text) {
+    while (!text.empty() && IsAsciiSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsAsciiSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool OnlyAsciiDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The same reading done another way: the standard integer reader on a text already known to
+// be nothing but digits, so a sign, a base prefix or a locale digit cannot slip in.
+std::optional<std::int32_t> ReferenceReading(std::string_view trimmed) {
+    if (!OnlyAsciiDigits(trimmed)) {
+        return std::nullopt;
+    }
+    std::int32_t value = 0;
+    const char* last = trimmed.data() + trimmed.size();
+    const auto result = std::from_chars(trimmed.data(), last, value);
+    if (result.ec != std::errc() || result.ptr != last) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto parsed = tarnvel::ParseChannelText(text);
+    const auto trimmed = TrimAsciiSpace(text);
+    Require(parsed == ReferenceReading(trimmed), "differs from a plain digit reading");
+    if (parsed) {
+        Require(OnlyAsciiDigits(trimmed), "accepted a text that is not only ASCII digits");
+        Require(tarnvel::ParseChannelText(std::to_string(*parsed)) == parsed,
+                "its own decimal text reads back differently");
+    }
+    return 0;
+}
