@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Tarnvel with its tests and runs every test, again under the sanitizers, then builds the Debian package from the
-# same build, installs it and starts the installed program.
+# Builds Tarnvel with its tests and runs every test, again under the sanitizers, runs the fuzz
+# targets briefly, then builds the Debian package from the first build, installs it and starts
+# the installed program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export TARNVEL_EXTRA_PACKAGES="desktop-file-utils appstream dpkg-dev file ${TARNVEL_EXTRA_PACKAGES:-}"
