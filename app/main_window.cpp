@@ -135,15 +135,20 @@ void frmTarnvel::BuildSelectionArea() {
     frmPwrClass = new TwipsGroupBox(QStringLiteral("Power Class"), frmChannel);
     frmPwrClass->setObjectName(QStringLiteral("frmPwrClass"));
     PlaceTwips(frmPwrClass, 4260, 180, 2655, 855);
-    Label1 = MakeLabel(QStringLiteral("Label1"), frmPwrClass, QStringLiteral("UE Power Class"), 90,
-                       255, 780, 480);
+    Label1 = MakeLabel(QStringLiteral("Label1"), frmPwrClass, QStringLiteral("UE Power Class"), 75,
+                       255, 720, 480);
     Label1->setWordWrap(true);
-    Shape1 = new TwipsShape(QStringLiteral("Shape1"), frmPwrClass, 885, 195, 1740, 630,
+    Label1->setFont(UiFont(7.5));
+    Shape1 = new TwipsShape(QStringLiteral("Shape1"), frmPwrClass, 795, 210, 1815, 615,
                             Qt::transparent, QColor(160, 160, 160));
+    // Three rows of three in the frame's small design area: the captions ("3bis", "E1", "IV")
+    // fit their cells in a slightly smaller face.
+    const QFont optionFont = UiFont(7.5);
     for (int i = 0; i < 9; ++i) {
         auto* option = new QRadioButton(QString::number(i + 1), frmPwrClass);
         option->setObjectName(QStringLiteral("optPC(%1)").arg(i));
-        PlaceTwips(option, 960 + (i % 3) * 555, 210 + (i / 3) * 195, 555, 195);
+        option->setFont(optionFont);
+        PlaceTwips(option, 840 + (i % 3) * 585, 225 + (i / 3) * 195, 585, 210);
         optPC[static_cast<std::size_t>(i)] = option;
     }
 
