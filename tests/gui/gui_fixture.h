@@ -98,6 +98,23 @@ inline std::unique_ptr<frmTarnvel> StartWindow() {
     return window;
 }
 
+// The start and the end of every window test function: a fresh window under a fresh watch,
+// and afterwards no unexpected modal window, no pop-up left open.
+inline void StartSession(std::unique_ptr<ModalWatcher>& modals, std::unique_ptr<frmTarnvel>& w) {
+    modals = std::make_unique<ModalWatcher>();
+    w = StartWindow();
+}
+
+inline void EndSession(std::unique_ptr<ModalWatcher>& modals, std::unique_ptr<frmTarnvel>& w) {
+    if (QWidget* popUp = QApplication::activePopupWidget()) {
+        popUp->close();
+    }
+    w.reset();
+    const QStringList unexpected = modals->unexpected;
+    modals.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(", ")));
+}
+
 inline void Select(frmTarnvel& w, const QString& format, const QString& band = QString()) {
     w.cmbRadioFormat->setCurrentText(format);
     QCOMPARE(w.cmbRadioFormat->currentText(), format);

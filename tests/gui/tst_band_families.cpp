@@ -50,15 +50,8 @@ class TstBandFamilies : public QObject {
     }
 
 private slots:
-    void init() {
-        modals = std::make_unique<ModalWatcher>();
-        w = StartWindow();
-    }
-    void cleanup() {
-        QVERIFY2(modals->unexpected.isEmpty(), qPrintable(modals->unexpected.join(", ")));
-        w.reset();
-        modals.reset();
-    }
+    void init() { StartSession(modals, w); }
+    void cleanup() { EndSession(modals, w); }
 
     void firstChannelOfTheBand_data() {
         QTest::addColumn<QString>("format");

@@ -34,14 +34,10 @@ class TstChannelEntry : public QObject {
 
 private slots:
     void init() {
-        modals = std::make_unique<ModalWatcher>();
-        w = StartWindow();
+        StartSession(modals, w);
         Select(*w, "LTE", "1");
     }
-    void cleanup() {
-        QVERIFY2(modals->unexpected.isEmpty(), qPrintable(modals->unexpected.join(", ")));
-        w.reset();
-    }
+    void cleanup() { EndSession(modals, w); }
 
     void typedChannelIsShown() {
         TypeChannel(w->txtChan, "300");

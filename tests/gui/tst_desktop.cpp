@@ -61,15 +61,8 @@ class TstDesktop : public QObject {
     std::unique_ptr<ModalWatcher> modals;
 
 private slots:
-    void init() {
-        modals = std::make_unique<ModalWatcher>();
-        w = StartWindow();
-    }
-    void cleanup() {
-        QVERIFY2(modals->unexpected.isEmpty(), qPrintable(modals->unexpected.join(", ")));
-        w.reset();
-        modals.reset();
-    }
+    void init() { StartSession(modals, w); }
+    void cleanup() { EndSession(modals, w); }
 
     void tabOrder_data() {
         QTest::addColumn<QString>("format");

@@ -124,17 +124,8 @@ class TstExtras : public QObject {
     }
 
 private slots:
-    void init() {
-        modals = std::make_unique<ModalWatcher>();
-        w = StartWindow();
-    }
-    void cleanup() {
-        QVERIFY2(modals->unexpected.isEmpty(), qPrintable(modals->unexpected.join(", ")));
-        if (QWidget* popUp = QApplication::activePopupWidget()) {
-            popUp->close();
-        }
-        w.reset();
-    }
+    void init() { StartSession(modals, w); }
+    void cleanup() { EndSession(modals, w); }
 
     void menuCopiesItsOwnLabel_data() {
         QTest::addColumn<QString>("format");

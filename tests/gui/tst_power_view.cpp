@@ -50,14 +50,8 @@ class TstPowerView : public QObject {
     std::unique_ptr<ModalWatcher> modals;
 
 private slots:
-    void init() {
-        modals = std::make_unique<ModalWatcher>();
-        w = StartWindow();
-    }
-    void cleanup() {
-        QVERIFY2(modals->unexpected.isEmpty(), qPrintable(modals->unexpected.join(", ")));
-        w.reset();
-    }
+    void init() { StartSession(modals, w); }
+    void cleanup() { EndSession(modals, w); }
 
     void firstSwitchWithLte() {
         w->cmdPower->click();
