@@ -37,7 +37,7 @@ void frmTarnvel::ShowFrequencyView() {
     const auto last = s_.DLChannels.size() - 1;
     auto probe = [this](std::size_t position) {
         s_.DLChannel = s_.DLChannels[position];
-        CalcChannelFrequency(ConversionInput::DLProbe);
+        CalcChannelFrequency(ConversionInput::DLProbe, static_cast<int>(position));
     };
     auto ulNumber = [&] { return ulNumbering ? s_.ULChannel : s_.DLChannel; };
 

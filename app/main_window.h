@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calculator_state.h"
+#include "channel_index.h"
 
 #include <QWidget>
 
@@ -55,7 +56,10 @@ public:
     void DrawBandOnScale();
 
     void LoadBandPlan();
-    void CalcChannelFrequency(ConversionInput input = ConversionInput::ActiveSide);
+    // knownPosition: where the input channel stands in its list, when the caller took it
+    // from there; -1 has it looked up (and rejected when absent).
+    void CalcChannelFrequency(ConversionInput input = ConversionInput::ActiveSide,
+                              int knownPosition = -1);
     void SetValidChannelsText(const QString& text);
 
     void txtChan_Click();
@@ -96,6 +100,9 @@ private:
     ChannelBox* ActiveBox() const;
 
     CalculatorState s_;
+    // Built by LoadBandPlan whenever it replaces DLChannels or ULChannels.
+    tarnvel::ChannelIndex dlPositions_;
+    tarnvel::ChannelIndex ulPositions_;
 
 public:
     // Controls, named as in the window design; tests find them by objectName as well.
