@@ -96,7 +96,7 @@ void frmTarnvel::ShowFrequencyView() {
 
     probe(0);
 
-    const auto* row = tarnvel::FindBandRowByKey(s_.BandKey.toStdString());
+    const auto* row = bandRow_.ForKey(s_.BandKey);
     const auto format = row != nullptr ? row->displayFormat : tarnvel::DisplayFormat::TwoDecimals;
     auto F = [format](double x) {
         return QString::fromStdString(tarnvel::FormatFrequency(x, format));

@@ -4,6 +4,7 @@
 
 #include "calculator_state.h"
 #include "channel_index.h"
+#include "window_lookups.h"
 
 #include <QWidget>
 
@@ -103,6 +104,8 @@ private:
     // Built by LoadBandPlan whenever it replaces DLChannels or ULChannels.
     tarnvel::ChannelIndex dlPositions_;
     tarnvel::ChannelIndex ulPositions_;
+    BandRowMemo bandRow_;
+    SpacingCaptionMemo spacingCaption_;
 
 public:
     // Controls, named as in the window design; tests find them by objectName as well.

@@ -62,7 +62,7 @@ void frmTarnvel::CalcChannelFrequency(ConversionInput input, int knownPosition) 
             return;
         }
     }
-    const BandPlanRow* row = tarnvel::FindBandRowByKey(s_.BandKey.toStdString());
+    const BandPlanRow* row = bandRow_.ForKey(s_.BandKey);
     double spacing = 0;
     if (row != nullptr) {
         const bool fromUL = !probe && s_.ULEntry != 0 && row->hasULList;
@@ -79,5 +79,5 @@ void frmTarnvel::CalcChannelFrequency(ConversionInput input, int knownPosition) 
             spacing = result.spacingKHz;
         }
     }
-    lblChSpc_val->setText(QString::fromStdString(tarnvel::SpacingText(spacing)));
+    lblChSpc_val->setText(spacingCaption_.For(spacing));
 }
