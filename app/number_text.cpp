@@ -1,7 +1,6 @@
 #include "number_text.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <limits>
 
 namespace tarnvel {
@@ -43,7 +42,13 @@ std::string FormatFixed(double value, int decimals) {
             digits += *p;
         }
     }
-    const int exponent = std::atoi(p + 1);
+    // to_chars writes no terminating zero: the exponent is read within the written text only.
+    int exponent = 0;
+    const char* exponentText = p != end ? p + 1 : end;
+    if (exponentText != end && *exponentText == '+') {
+        ++exponentText;
+    }
+    std::from_chars(exponentText, end, exponent);
     int integerDigits = exponent + 1; // digits before the decimal point
     const int keep = integerDigits + decimals;
     if (keep < 0) {
