@@ -1,8 +1,8 @@
-// Starts a baseline program and a measured program alternately, many times, and reports for
-// each the time from process start to its first painted frame and its peak resident memory,
-// with the ratios of the medians. Both programs print "first-paint-ns N" (the monotonic
-// clock) when their first frame is painted; see first_paint.h.
-//   tarnvel_bench_startup_runner [--runs N] BASELINE MEASURED
+// Starts a baseline program, any reference programs and a measured program in turn, many
+// times, and reports for each the time from process start to its first painted frame and its
+// peak resident memory, with the ratios of the medians to the baseline. Every program prints
+// "first-paint-ns N" (the monotonic clock) when its first frame is painted; see first_paint.h.
+//   tarnvel_bench_startup_runner [--runs N] BASELINE [REFERENCE...] MEASURED
 #include "bench_stats.h"
 
 #include <fcntl.h>
@@ -83,6 +83,18 @@ Run RunOnce(const char* path) {
     return run;
 }
 
+// The name a program is shown under: its file name without the common prefix.
+std::string ShortName(const char* path) {
+    std::string name = path;
+    if (const auto slash = name.rfind('/'); slash != std::string::npos) {
+        name.erase(0, slash + 1);
+    }
+    if (name.rfind("tarnvel_bench_", 0) == 0) {
+        name.erase(0, std::strlen("tarnvel_bench_"));
+    }
+    return name;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -92,28 +104,29 @@ int main(int argc, char* argv[]) {
         runs = std::max(1, std::atoi(argv[2]));
         arg = 3;
     }
-    if (argc - arg != 2) {
-        std::fprintf(stderr, "usage: %s [--runs N] BASELINE MEASURED\n", argv[0]);
+    if (argc - arg < 2) {
+        std::fprintf(stderr, "usage: %s [--runs N] BASELINE [REFERENCE...] MEASURED\n", argv[0]);
         return 2;
     }
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
-    const char* baseline = argv[arg];
-    const char* measured = argv[arg + 1];
+    const std::vector<const char*> programs(argv + arg, argv + argc);
+    const std::size_t n = programs.size();
 
     // The first runs fill the page cache and are not counted.
     for (int i = 0; i < 3; ++i) {
-        RunOnce(baseline);
-        RunOnce(measured);
+        for (const char* program : programs) {
+            RunOnce(program);
+        }
     }
-    std::vector<double> paint[2];
-    std::vector<double> peak[2];
+    std::vector<std::vector<double>> paint(n);
+    std::vector<std::vector<double>> peak(n);
     for (int i = 0; i < runs; ++i) {
-        // Alternated, and the order swapped every run, so drift hits both alike.
-        for (int k = 0; k < 2; ++k) {
-            const int which = (i + k) % 2;
-            const Run run = RunOnce(which == 0 ? baseline : measured);
+        // Alternated, and the order rotated every run, so that drift hits all alike.
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t which = (static_cast<std::size_t>(i) + k) % n;
+            const Run run = RunOnce(programs[which]);
             if (!run.ok) {
                 return 1;
             }
@@ -122,18 +135,26 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    const bench::Summary paintBase = bench::Summarise(paint[0]);
-    const bench::Summary paintOurs = bench::Summarise(paint[1]);
-    const bench::Summary peakBase = bench::Summarise(peak[0]);
-    const bench::Summary peakOurs = bench::Summarise(peak[1]);
-    bench::PrintHeading("Start-up to the first painted frame (" + std::to_string(runs) +
-                        " alternated runs each, offscreen)");
-    bench::PrintSummary("bare window 602x272", paintBase, "ms");
-    bench::PrintSummary("main window", paintOurs, "ms");
-    bench::PrintRatio("main window / bare window", paintOurs.median / paintBase.median, 1.25);
-    bench::PrintHeading("Peak resident memory");
-    bench::PrintSummary("bare window 602x272", peakBase, "MiB");
-    bench::PrintSummary("main window", peakOurs, "MiB");
-    bench::PrintRatio("main window / bare window", peakOurs.median / peakBase.median, 1.2);
+    // The last program is the one the goals are for; references in between show how much
+    // of the distance to the baseline the toolkit takes by itself.
+    const auto report = [&](const std::string& title, std::vector<std::vector<double>>& samples,
+                            const char* unit, double goal) {
+        bench::PrintHeading(title);
+        std::vector<bench::Summary> summaries;
+        for (std::size_t k = 0; k < n; ++k) {
+            summaries.push_back(bench::Summarise(samples[k]));
+            bench::PrintSummary(ShortName(programs[k]), summaries.back(), unit);
+        }
+        for (std::size_t k = 1; k + 1 < n; ++k) {
+            std::printf("  ratio %s / %s: %.3f\n", ShortName(programs[k]).c_str(),
+                        ShortName(programs[0]).c_str(), summaries[k].median / summaries[0].median);
+        }
+        bench::PrintRatio(ShortName(programs[n - 1]) + " / " + ShortName(programs[0]),
+                          summaries[n - 1].median / summaries[0].median, goal);
+    };
+    report("Start-up to the first painted frame (" + std::to_string(runs) +
+               " alternated runs each, offscreen)",
+           paint, "ms", 1.25);
+    report("Peak resident memory", peak, "MiB", 1.2);
     return 0;
 }

@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include <algorithm>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -174,9 +176,7 @@ int main(int argc, char* argv[]) {
     }
     bench::PrintHeading("Band selection until every caption is written, per band (" +
                         std::to_string(samples / 4) + " samples each, us)");
-    std::string slowest;
-    Band slowestBand;
-    double slowestMedian = -1;
+    std::vector<std::pair<double, Band>> medians;
     int withoutRow = 0;
     for (const auto& band : offered) {
         if (!HasRow(band)) {
@@ -196,27 +196,40 @@ int main(int argc, char* argv[]) {
         const std::string label =
             band.Label() + " (" + std::to_string(w->state().DLChannels.size()) + " ch)";
         bench::PrintSummary(label, summary, "us");
-        if (summary.median > slowestMedian) {
-            slowestMedian = summary.median;
-            slowestBand = band;
-        }
+        medians.emplace_back(summary.median, band);
     }
     std::printf("  %zu bands offered, %d of them without a band plan row in this build\n",
                 offered.size(), withoutRow);
 
-    // The slowest band against the one-channel band, side by side.
+    // The slowest bands against the one-channel band, side by side. The three slowest of the
+    // table above each get a run of their own, so that one disturbed table entry cannot pick
+    // the wrong band.
+    std::sort(medians.begin(), medians.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
     const Band oneChannel{"ZigBee", "868 MHz Band"};
-    auto wSlow = StartWindow();
     auto wOne = StartWindow();
-    Select(*wSlow, slowestBand);
     Select(*wOne, oneChannel);
-    const auto [slow, one] = SideBySide(
-        samples, [&] { return BandSelection(*wSlow); }, [&] { return BandSelection(*wOne); });
-    bench::PrintHeading("Band selection, slowest band against the one-channel band (" +
-                        std::to_string(samples) + " alternated samples, us)");
-    bench::PrintSummary(slowestBand.Label(), slow, "us");
-    bench::PrintSummary(oneChannel.Label(), one, "us");
-    bench::PrintRatio("slowest / one-channel", slow.median / one.median, 1.5);
+    double worstRatio = 0;
+    std::string worstBand;
+    for (std::size_t c = 0; c < std::min<std::size_t>(3, medians.size()); ++c) {
+        const Band& candidate = medians[c].second;
+        auto wSlow = StartWindow();
+        Select(*wSlow, candidate);
+        const auto [slow, one] = SideBySide(
+            samples, [&] { return BandSelection(*wSlow); }, [&] { return BandSelection(*wOne); });
+        bench::PrintHeading("Band selection, " + candidate.Label() +
+                            " against the one-channel band (" + std::to_string(samples) +
+                            " alternated samples, us)");
+        bench::PrintSummary(candidate.Label(), slow, "us");
+        bench::PrintSummary(oneChannel.Label(), one, "us");
+        std::printf("  ratio: %.3f\n", slow.median / one.median);
+        if (slow.median / one.median > worstRatio) {
+            worstRatio = slow.median / one.median;
+            worstBand = candidate.Label();
+        }
+    }
+    std::printf("\nSlowest band: %s\n", worstBand.c_str());
+    bench::PrintRatio("slowest / one-channel", worstRatio, 1.5);
 
     // The longest band against a short one. GSM 450 (35 channels) is the comparison; until
     // its row is in the catalogue another short band stands in.

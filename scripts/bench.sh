@@ -19,6 +19,6 @@ done
 scripts/setup.sh build-bench -DBUILD_TESTING=OFF -DTARNVEL_BENCH=ON
 export QT_QPA_PLATFORM=offscreen
 bench=build-bench/bench
-"$bench/tarnvel_bench_startup_runner" --runs "$runs" "$bench/tarnvel_bench_bare" \
-    "$bench/tarnvel_bench_startup"
+"$bench/tarnvel_bench_startup_runner" --runs "$runs" "$bench/tarnvel_bench_bare_window" \
+    "$bench/tarnvel_bench_label_window" "$bench/tarnvel_bench_main_window"
 "$bench/tarnvel_bench_views" --samples "$samples"
