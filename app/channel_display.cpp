@@ -43,7 +43,7 @@ void frmTarnvel::ShowChannelFrequency(double dl, double ul) {
         mnuCopyDLFreq->setText(QStringLiteral("Copy TDD Freq"));
     }
 
-    const auto* row = tarnvel::FindBandRowByKey(s_.BandKey.toStdString());
+    const auto* row = bandRow_.ForKey(s_.BandKey);
     const auto format = row != nullptr ? row->displayFormat : tarnvel::DisplayFormat::TwoDecimals;
     lblFwdFreq->setText(QString::fromStdString(tarnvel::FormatFrequency(dl, format)));
     lblRevFreq->setText(QString::fromStdString(tarnvel::FormatFrequency(ul, format)));

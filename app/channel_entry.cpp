@@ -12,8 +12,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include <algorithm>
-
 namespace {
 constexpr char16_t kEnter = 13;
 constexpr char16_t kBackspace = 8;
@@ -174,7 +172,7 @@ void frmTarnvel::sbChannel_Change() {
         }
         s_.DLChannel = s_.DLChannels[position];
     }
-    CalcChannelFrequency();
+    CalcChannelFrequency(ConversionInput::ActiveSide, static_cast<int>(position));
     ShowChannelFrequency(s_.DLFreq, s_.ULFreq);
     ShowScrollPosition(FindChannelIndex());
 }
@@ -199,8 +197,7 @@ void frmTarnvel::RejectChannel() {
 }
 
 std::int16_t frmTarnvel::FindChannelIndex() const {
-    const auto& list = s_.ULEntry != 0 ? s_.ULChannels : s_.DLChannels;
-    const std::int32_t channel = s_.ULEntry != 0 ? s_.ULChannel : s_.DLChannel;
-    const auto it = std::find(list.begin(), list.end(), channel);
-    return it == list.end() ? std::int16_t(-1) : static_cast<std::int16_t>(it - list.begin());
+    const bool ul = s_.ULEntry != 0;
+    const auto& positions = ul ? ulPositions_ : dlPositions_;
+    return static_cast<std::int16_t>(positions.FirstPosition(ul ? s_.ULChannel : s_.DLChannel));
 }

@@ -37,7 +37,7 @@ void frmTarnvel::ShowFrequencyView() {
     const auto last = s_.DLChannels.size() - 1;
     auto probe = [this](std::size_t position) {
         s_.DLChannel = s_.DLChannels[position];
-        CalcChannelFrequency(ConversionInput::DLProbe);
+        CalcChannelFrequency(ConversionInput::DLProbe, static_cast<int>(position));
     };
     auto ulNumber = [&] { return ulNumbering ? s_.ULChannel : s_.DLChannel; };
 
@@ -96,7 +96,7 @@ void frmTarnvel::ShowFrequencyView() {
 
     probe(0);
 
-    const auto* row = tarnvel::FindBandRowByKey(s_.BandKey.toStdString());
+    const auto* row = bandRow_.ForKey(s_.BandKey);
     const auto format = row != nullptr ? row->displayFormat : tarnvel::DisplayFormat::TwoDecimals;
     auto F = [format](double x) {
         return QString::fromStdString(tarnvel::FormatFrequency(x, format));

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "calculator_state.h"
+#include "channel_index.h"
+#include "window_lookups.h"
 
 #include <QWidget>
 
@@ -56,7 +58,10 @@ public:
     void DrawBandOnScale();
 
     void LoadBandPlan();
-    void CalcChannelFrequency(ConversionInput input = ConversionInput::ActiveSide);
+    // knownPosition: where the input channel stands in its list, when the caller took it
+    // from there; -1 has it looked up (and rejected when absent).
+    void CalcChannelFrequency(ConversionInput input = ConversionInput::ActiveSide,
+                              int knownPosition = -1);
     void SetValidChannelsText(const QString& text);
 
     void txtChan_Click();
@@ -104,6 +109,11 @@ private:
 
     CalculatorState s_;
     UrlOpener* urlOpener_ = nullptr;
+    // Built by LoadBandPlan whenever it replaces DLChannels or ULChannels.
+    tarnvel::ChannelIndex dlPositions_;
+    tarnvel::ChannelIndex ulPositions_;
+    BandRowMemo bandRow_;
+    SpacingCaptionMemo spacingCaption_;
 
 public:
     // Controls, named as in the window design; tests find them by objectName as well.

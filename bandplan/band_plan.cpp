@@ -39,6 +39,25 @@ double Evaluate(const FrequencyRule& rule, std::int32_t n) {
     return rule.constant;
 }
 
+// The channels of the runs, each less offset, in run order. Sized first and then filled:
+// every band selection builds its lists afresh.
+std::vector<std::int32_t> ListRuns(const std::vector<ChannelRun>& runs, std::int32_t offset) {
+    std::size_t count = 0;
+    for (const auto& run : runs) {
+        if (run.last >= run.first) {
+            count += static_cast<std::size_t>((run.last - run.first) / run.step + 1);
+        }
+    }
+    std::vector<std::int32_t> channels(count);
+    auto out = channels.begin();
+    for (const auto& run : runs) {
+        for (std::int32_t n = run.first; n <= run.last; n += run.step) {
+            *out++ = n - offset;
+        }
+    }
+    return channels;
+}
+
 } // namespace
 
 std::span<const BandPlanRow> BandCatalogue() {
@@ -65,24 +84,11 @@ const BandPlanRow* FindBandRowByKey(std::string_view key) {
 }
 
 std::vector<std::int32_t> BuildDLChannels(const BandPlanRow& row) {
-    std::vector<std::int32_t> channels;
-    for (const auto& run : row.dlRuns) {
-        for (std::int32_t n = run.first; n <= run.last; n += run.step) {
-            channels.push_back(n);
-        }
-    }
-    return channels;
+    return ListRuns(row.dlRuns, 0);
 }
 
 std::vector<std::int32_t> BuildULChannels(const BandPlanRow& row) {
-    std::vector<std::int32_t> channels;
-    if (row.hasULList) {
-        channels = BuildDLChannels(row);
-        for (auto& n : channels) {
-            n -= row.channelOffset;
-        }
-    }
-    return channels;
+    return row.hasULList ? ListRuns(row.dlRuns, row.channelOffset) : std::vector<std::int32_t>{};
 }
 
 ChannelConversion ConvertChannel(const BandPlanRow& row, std::int32_t channel, ChannelSide side) {

@@ -21,6 +21,7 @@ void frmTarnvel::LoadBandPlan() {
         // A band without a row must not show the previous band's numbers as its own.
         SetValidChannelsText(QString());
         s_.DLChannels.clear();
+        dlPositions_ = {};
         lblBandStart->setText(QStringLiteral("0"));
         lblBandStop->setText(QStringLiteral("0"));
         sbChannel->setRange(0, 0);
@@ -29,8 +30,10 @@ void frmTarnvel::LoadBandPlan() {
     }
     SetValidChannelsText(QString::fromStdString(row->validChannelsText));
     s_.DLChannels = tarnvel::BuildDLChannels(*row);
+    dlPositions_ = tarnvel::ChannelIndex(s_.DLChannels);
     if (row->hasULList) {
         s_.ULChannels = tarnvel::BuildULChannels(*row);
+        ulPositions_ = tarnvel::ChannelIndex(s_.ULChannels);
     }
     lblBandStart->setText(QString::fromStdString(tarnvel::FormatGeneral(row->bandStart)));
     lblBandStop->setText(QString::fromStdString(tarnvel::FormatGeneral(row->bandStop)));
@@ -44,19 +47,22 @@ void frmTarnvel::LoadBandPlan() {
     }
 }
 
-void frmTarnvel::CalcChannelFrequency(ConversionInput input) {
+void frmTarnvel::CalcChannelFrequency(ConversionInput input, int knownPosition) {
     const bool probe = input == ConversionInput::DLProbe;
-    const std::int16_t savedEntry = s_.ULEntry;
-    if (probe) {
-        s_.ULEntry = 0;
+    // A channel taken from its list is in it: only a channel from elsewhere is looked up.
+    if (knownPosition < 0) {
+        const std::int16_t savedEntry = s_.ULEntry;
+        if (probe) {
+            s_.ULEntry = 0;
+        }
+        const std::int16_t index = FindChannelIndex();
+        s_.ULEntry = savedEntry;
+        if (index == -1) {
+            RejectChannel();
+            return;
+        }
     }
-    const std::int16_t index = FindChannelIndex();
-    s_.ULEntry = savedEntry;
-    if (index == -1) {
-        RejectChannel();
-        return;
-    }
-    const BandPlanRow* row = tarnvel::FindBandRowByKey(s_.BandKey.toStdString());
+    const BandPlanRow* row = bandRow_.ForKey(s_.BandKey);
     double spacing = 0;
     if (row != nullptr) {
         const bool fromUL = !probe && s_.ULEntry != 0 && row->hasULList;
@@ -73,5 +79,5 @@ void frmTarnvel::CalcChannelFrequency(ConversionInput input) {
             spacing = result.spacingKHz;
         }
     }
-    lblChSpc_val->setText(QString::fromStdString(tarnvel::SpacingText(spacing)));
+    lblChSpc_val->setText(spacingCaption_.For(spacing));
 }

@@ -1,0 +1,50 @@
+// Answers the window asks for again and again while the band stays the same: the band plan
+// row of the band key, and the caption of a channel spacing. Each answer is kept with its
+// question, so a different question is always answered afresh. The frequency view asks both
+// once for every channel it probes, so the repeated question is answered inline.
+#pragma once
+
+#include <QString>
+
+namespace tarnvel {
+struct BandPlanRow;
+}
+
+class BandRowMemo {
+public:
+    // The row of key, selected by the key alone as CalcChannelFrequency selects it, or
+    // nullptr when no row has the key.
+    const tarnvel::BandPlanRow* ForKey(const QString& key) {
+        // A key that shares its text with the one remembered is that key: shared text cannot
+        // change while key_ holds it. This spares a string compare.
+        if (known_ && key.constData() == key_.constData() && key.size() == key_.size()) {
+            return row_;
+        }
+        return LookUp(key);
+    }
+
+private:
+    const tarnvel::BandPlanRow* LookUp(const QString& key);
+
+    bool known_ = false;
+    QString key_;
+    const tarnvel::BandPlanRow* row_ = nullptr;
+};
+
+class SpacingCaptionMemo {
+public:
+    // The caption of lblChSpc_val for a spacing in kHz: "variable", "200 kHz", "5 MHz".
+    const QString& For(double spacingKHz) {
+        if (known_ && spacingKHz == spacingKHz_) {
+            return caption_;
+        }
+        return Format(spacingKHz);
+    }
+
+private:
+    const QString& Format(double spacingKHz);
+
+    bool known_ = false;
+    double spacingKHz_ = 0;
+    QString caption_;
+};

@@ -1,0 +1,117 @@
+// The channel index answers exactly what a scan of its list from position 0 answers: the first
+// position of a listed channel, -1 for any other number. Checked over every list of the
+// catalogue, channel by channel across and just beyond each list's range, and over lists
+// the catalogue does not hold but the index must still get right.
+#include "band_plan.h"
+#include "channel_index.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <limits>
+
+using namespace tarnvel;
+
+namespace {
+
+using List = std::vector<std::int32_t>;
+
+std::int32_t ScanFor(const List& list, std::int32_t channel) {
+    const auto it = std::find(list.begin(), list.end(), channel);
+    return it == list.end() ? -1 : static_cast<std::int32_t>(it - list.begin());
+}
+
+constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+
+// The numbers to ask about: every number from a little below the lowest channel to a little
+// above the highest (the members, the gaps between runs and steps, the numbers outside), or,
+// for a list too wide to walk, each member and its neighbours; and the ends of the range.
+std::vector<std::int32_t> Questions(const List& list) {
+    std::vector<std::int64_t> wide{kMin, kMax, -1, 0, 1};
+    if (!list.empty()) {
+        const auto [lo, hi] = std::minmax_element(list.begin(), list.end());
+        if (std::int64_t(*hi) - *lo <= 1000000) {
+            for (std::int64_t c = std::int64_t(*lo) - 3; c <= std::int64_t(*hi) + 3; ++c) {
+                wide.push_back(c);
+            }
+        } else {
+            for (const std::int32_t c : list) {
+                wide.insert(wide.end(),
+                            {std::int64_t(c) - 1, std::int64_t(c), std::int64_t(c) + 1});
+            }
+        }
+    }
+    std::vector<std::int32_t> questions;
+    for (const std::int64_t c : wide) {
+        if (c >= kMin && c <= kMax) {
+            questions.push_back(static_cast<std::int32_t>(c));
+        }
+    }
+    return questions;
+}
+
+QByteArray FirstDisagreement(const List& list) {
+    const ChannelIndex index(list);
+    for (const std::int32_t c : Questions(list)) {
+        const std::int32_t expected = ScanFor(list, c);
+        const std::int32_t actual = index.FirstPosition(c);
+        if (actual != expected) {
+            return "channel " + QByteArray::number(c) + ": the index gives " +
+                   QByteArray::number(actual) + ", a scan " + QByteArray::number(expected);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class TstChannelIndex : public QObject {
+    Q_OBJECT
+private slots:
+    void agreesWithAScanOverEveryBand_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("ulSide");
+        for (const auto& row : BandCatalogue()) {
+            const QString key = QString::fromStdString(row.key);
+            QTest::newRow(qPrintable(key + " DL")) << key << false;
+            if (row.hasULList) {
+                QTest::newRow(qPrintable(key + " UL")) << key << true;
+            }
+        }
+    }
+    void agreesWithAScanOverEveryBand() {
+        QFETCH(QString, key);
+        QFETCH(bool, ulSide);
+        const BandPlanRow* row = FindBandRowByKey(key.toStdString());
+        QVERIFY(row != nullptr);
+        const List list = ulSide ? BuildULChannels(*row) : BuildDLChannels(*row);
+        QVERIFY(!list.empty());
+        const QByteArray disagreement = FirstDisagreement(list);
+        QVERIFY2(disagreement.isEmpty(), disagreement.constData());
+    }
+
+    void agreesWithAScanOverOtherLists_data() {
+        QTest::addColumn<List>("list");
+        QTest::newRow("empty") << List{};
+        QTest::newRow("one channel") << List{15210};
+        QTest::newRow("descending") << List{9, 7, 5, 3, 1};
+        QTest::newRow("runs out of order") << List{2048, 2049, 2050, 1329, 1330, 0, 1, 2};
+        QTest::newRow("interleaved runs") << List{1, 5, 9, 2, 6, 10, 3, 7, 11};
+        QTest::newRow("close channel listed twice") << List{3, 1, 2, 3, 4, 1};
+        QTest::newRow("far channel listed twice") << List{100000, 5, 6, 100000, 7, 5};
+        QTest::newRow("far runs interleaved") << List{10, 500000, 20, 400000, 30, 10, 450000};
+        QTest::newRow("far runs") << List{412, 437, 462, 9662, 9663, 9664};
+        QTest::newRow("negative channels") << List{-5, -3, -1, 1, -4};
+        QTest::newRow("extreme channels")
+            << List{std::int32_t(kMax), 0, std::int32_t(kMin), 0, std::int32_t(kMax)};
+    }
+    void agreesWithAScanOverOtherLists() {
+        QFETCH(List, list);
+        const QByteArray disagreement = FirstDisagreement(list);
+        QVERIFY2(disagreement.isEmpty(), disagreement.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstChannelIndex)
+#include "tst_channel_index.moc"
