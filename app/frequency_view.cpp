@@ -4,6 +4,7 @@
 #include "band_lists.h"
 #include "band_plan.h"
 #include "channel_box.h"
+#include "middle_search.h"
 #include "number_text.h"
 #include "scale_frame.h"
 
@@ -63,15 +64,18 @@ void frmTarnvel::ShowFrequencyView() {
     double upperUL = 0;
     QString upperDLText;
     QString upperULText;
-    for (std::size_t i = last + 1; i-- > 0;) {
+    const auto stop = tarnvel::FindMiddleStop(dlStretches_, meanDL, [&](std::size_t i) {
+        probe(i);
+        return s_.DLFreq;
+    });
+    if (stop) {
+        const std::size_t i = *stop;
         probe(i);
         const double d = s_.DLFreq - meanDL;
         if (std::fabs(d) < 0.001) {
             midDLText = Number(s_.DLChannel);
             midULText = Number(ulNumber());
-            break;
-        }
-        if (d < 0.001) {
+        } else {
             pair = true;
             meanDL = s_.DLFreq;
             meanUL = s_.ULFreq;
@@ -90,7 +94,6 @@ void frmTarnvel::ShowFrequencyView() {
                 midULText = midDLText;
                 upperULText = upperDLText;
             }
-            break;
         }
     }
 

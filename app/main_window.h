@@ -2,6 +2,7 @@
 // the frequency view, channel entry, the band plan interface and the power view.
 #pragma once
 
+#include "band_plan.h"
 #include "calculator_state.h"
 #include "channel_index.h"
 #include "window_lookups.h"
@@ -112,6 +113,8 @@ private:
     // Built by LoadBandPlan whenever it replaces DLChannels or ULChannels.
     tarnvel::ChannelIndex dlPositions_;
     tarnvel::ChannelIndex ulPositions_;
+    // The loaded band's DL list in stretches along which its carriers never fall.
+    std::vector<tarnvel::PositionStretch> dlStretches_;
     BandRowMemo bandRow_;
     SpacingCaptionMemo spacingCaption_;
 

@@ -1,6 +1,7 @@
 #include "band_plan.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarnvel {
 
@@ -116,6 +117,39 @@ ChannelConversion ConvertChannel(const BandPlanRow& row, std::int32_t channel, C
     }
     result.converted = true;
     return result;
+}
+
+std::vector<PositionStretch> DLAscendingStretches(const BandPlanRow& row) {
+    std::vector<PositionStretch> stretches;
+    double previous = 0; // the carrier at the end of the last stretch
+    std::size_t position = 0;
+    auto add = [&](std::size_t count, double first, double last) {
+        if (!stretches.empty() && stretches.back().end == position && first >= previous) {
+            stretches.back().end += count;
+        } else {
+            stretches.push_back({position, position + count});
+        }
+        previous = last;
+        position += count;
+    };
+    for (const auto& run : row.dlRuns) {
+        for (std::int32_t n = run.first; n <= run.last;) {
+            const FrequencyRule* rule = FindRule(row.dlRules, n);
+            if (rule == nullptr || rule->step < 0) {
+                // Nothing is known of the order here: the position stands on its own.
+                add(1, -HUGE_VAL, HUGE_VAL);
+                n += run.step;
+                continue;
+            }
+            // The run's last channel that this rule still covers, on the run's step.
+            const std::int32_t end = std::min(run.last, rule->last);
+            const std::int32_t segmentLast = n + (end - n) / run.step * run.step;
+            add(static_cast<std::size_t>((segmentLast - n) / run.step) + 1, Evaluate(*rule, n),
+                Evaluate(*rule, segmentLast));
+            n = segmentLast + run.step;
+        }
+    }
+    return stretches;
 }
 
 std::string SpacingText(double spacingKHz) {

@@ -85,6 +85,18 @@ std::vector<std::int32_t> BuildULChannels(const BandPlanRow& row);
 // always work from the DL channel, whatever side is asked for.
 ChannelConversion ConvertChannel(const BandPlanRow& row, std::int32_t channel, ChannelSide side);
 
+// A stretch [begin, end) of list positions.
+struct PositionStretch {
+    std::size_t begin;
+    std::size_t end;
+};
+
+// The row's DL list cut into stretches along which the carriers never fall, as few as the list
+// allows (one for a list in frequency order). Found from the runs and rules alone: within one
+// rule the carriers rise with the channel number, so only the places where a run or a rule
+// begins need converting.
+std::vector<PositionStretch> DLAscendingStretches(const BandPlanRow& row);
+
 // The channel spacing caption: "variable", "200 kHz", "5 MHz".
 std::string SpacingText(double spacingKHz);
 

@@ -22,6 +22,7 @@ void frmTarnvel::LoadBandPlan() {
         SetValidChannelsText(QString());
         s_.DLChannels.clear();
         dlPositions_ = {};
+        dlStretches_.clear();
         lblBandStart->setText(QStringLiteral("0"));
         lblBandStop->setText(QStringLiteral("0"));
         sbChannel->setRange(0, 0);
@@ -31,6 +32,7 @@ void frmTarnvel::LoadBandPlan() {
     SetValidChannelsText(QString::fromStdString(row->validChannelsText));
     s_.DLChannels = tarnvel::BuildDLChannels(*row);
     dlPositions_ = tarnvel::ChannelIndex(s_.DLChannels);
+    dlStretches_ = tarnvel::DLAscendingStretches(*row);
     if (row->hasULList) {
         s_.ULChannels = tarnvel::BuildULChannels(*row);
         ulPositions_ = tarnvel::ChannelIndex(s_.ULChannels);
