@@ -115,6 +115,18 @@ inline void EndSession(std::unique_ptr<ModalWatcher>& modals, std::unique_ptr<fr
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(", ")));
 }
 
+// A window test: every test function gets a fresh window under a fresh modal watch.
+class WindowTest : public QObject {
+    Q_OBJECT
+protected:
+    std::unique_ptr<ModalWatcher> modals;
+    std::unique_ptr<frmTarnvel> w;
+
+private slots:
+    void init() { StartSession(modals, w); }
+    void cleanup() { EndSession(modals, w); }
+};
+
 inline void Select(frmTarnvel& w, const QString& format, const QString& band = QString()) {
     w.cmbRadioFormat->setCurrentText(format);
     QCOMPARE(w.cmbRadioFormat->currentText(), format);

@@ -21,10 +21,8 @@ QStringList Rows(const frmTarnvel& w) {
 }
 } // namespace
 
-class TstBandFamilies : public QObject {
+class TstBandFamilies : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<frmTarnvel> w;
-    std::unique_ptr<ModalWatcher> modals;
 
     ChannelBox* box(bool ulBox) const { return ulBox ? w->txtULChan : w->txtChan; }
 
@@ -50,9 +48,6 @@ class TstBandFamilies : public QObject {
     }
 
 private slots:
-    void init() { StartSession(modals, w); }
-    void cleanup() { EndSession(modals, w); }
-
     void firstChannelOfTheBand_data() {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("band");

@@ -15,15 +15,10 @@ float Marker(double f, double start, double stop, double left, double width) {
 }
 } // namespace
 
-class TstChannelDisplay : public QObject {
+class TstChannelDisplay : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<frmTarnvel> w;
-    std::unique_ptr<ModalWatcher> modals;
 
 private slots:
-    void init() { StartSession(modals, w); }
-    void cleanup() { EndSession(modals, w); }
-
     void pairedChannel() {
         Select(*w, "LTE", "1");
         QCOMPARE(w->lblDownlink->text(), "BTS TX (Fwd/DL)");

@@ -20,10 +20,8 @@ void TypeChar(QWidget* box, QChar c) {
 }
 } // namespace
 
-class TstChannelEntry : public QObject {
+class TstChannelEntry : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<frmTarnvel> w;
-    std::unique_ptr<ModalWatcher> modals;
 
     void expectShown(std::int32_t dl, const QString& dlFreq, const QString& ulFreq) {
         QCOMPARE(w->state().DLChannel, dl);

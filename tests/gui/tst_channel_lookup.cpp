@@ -29,22 +29,10 @@ std::int32_t MissingChannel(const std::vector<std::int32_t>& list) {
 
 } // namespace
 
-class TstChannelLookup : public QObject {
+class TstChannelLookup : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<frmTarnvel> w;
-    std::unique_ptr<ModalWatcher> modals;
 
 private slots:
-    void init() {
-        modals = std::make_unique<ModalWatcher>();
-        w = StartWindow();
-    }
-    void cleanup() {
-        QVERIFY2(modals->unexpected.isEmpty(), qPrintable(modals->unexpected.join(", ")));
-        w.reset();
-        modals.reset();
-    }
-
     void positionsFollowTheListsHeld_data() {
         QTest::addColumn<QString>("formatBefore");
         QTest::addColumn<QString>("bandBefore");

@@ -55,15 +55,10 @@ QString ClassOption(int index) {
 
 } // namespace
 
-class TstDesktop : public QObject {
+class TstDesktop : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<frmTarnvel> w;
-    std::unique_ptr<ModalWatcher> modals;
 
 private slots:
-    void init() { StartSession(modals, w); }
-    void cleanup() { EndSession(modals, w); }
-
     void tabOrder_data() {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("band");

@@ -87,10 +87,8 @@ QPoint CentreInWindow(const QWidget* widget) {
 }
 } // namespace
 
-class TstExtras : public QObject {
+class TstExtras : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<frmTarnvel> w;
-    std::unique_ptr<ModalWatcher> modals;
 
     // Opens the About window with its button; inspect runs while it is open, then its OK button
     // closes it. Returns once the window is closed, as the button's click does.
@@ -124,9 +122,6 @@ class TstExtras : public QObject {
     }
 
 private slots:
-    void init() { StartSession(modals, w); }
-    void cleanup() { EndSession(modals, w); }
-
     void menuCopiesItsOwnLabel_data() {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("band");

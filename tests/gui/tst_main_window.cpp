@@ -18,15 +18,10 @@ QStringList Items(const QComboBox* box) {
 }
 } // namespace
 
-class TstMainWindow : public QObject {
+class TstMainWindow : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<frmTarnvel> w;
-    std::unique_ptr<ModalWatcher> modals;
 
 private slots:
-    void init() { StartSession(modals, w); }
-    void cleanup() { EndSession(modals, w); }
-
     void startUp() {
         QCOMPARE(w->windowTitle(), "Tarnvel 4.01RC4");
         QCOMPARE(w->state().Ver, "4.01RC4");

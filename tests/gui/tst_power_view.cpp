@@ -44,15 +44,10 @@ QList<int> Dimmed(frmTarnvel& w) {
 }
 } // namespace
 
-class TstPowerView : public QObject {
+class TstPowerView : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<frmTarnvel> w;
-    std::unique_ptr<ModalWatcher> modals;
 
 private slots:
-    void init() { StartSession(modals, w); }
-    void cleanup() { EndSession(modals, w); }
-
     void firstSwitchWithLte() {
         w->cmdPower->click();
         QVERIFY(w->optPower->isChecked());
