@@ -35,14 +35,11 @@ void PopUpBelow(QMenu* menu, const QLabel* label) {
 
 void frmTarnvel::PrepareCopyLabels() {
     for (QLabel* label : {lblFwdFreq, lblRevFreq}) {
-        // Tab only: a click opens the menu and leaves the typing focus in the channel box.
+        // Tab only: a click opens the menu and leaves the typing focus in the channel box. Their
+        // place in the Tab order is set with every other control's.
         label->setFocusPolicy(Qt::TabFocus);
         label->installEventFilter(this);
     }
-    // After the view buttons, in the order the frequencies are read.
-    setTabOrder(cmdPower, lblFwdFreq);
-    setTabOrder(lblFwdFreq, lblRevFreq);
-    setTabOrder(lblRevFreq, cmdHelp);
 }
 
 bool frmTarnvel::eventFilter(QObject* watched, QEvent* event) {
