@@ -8,7 +8,7 @@ export TARNVEL_EXTRA_PACKAGES="desktop-file-utils appstream dpkg-dev file ${TARN
 scripts/setup.sh build-test -DBUILD_TESTING=ON -DTARNVEL_WERROR=ON
 ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
 # The whole suite once more under the address and undefined-behaviour sanitizers.
-scripts/setup.sh build-sanitize -DBUILD_TESTING=ON -DTARNVEL_WERROR=ON -DTARNVEL_SANITIZE=ON \
+scripts/setup.sh build-sanitize -DBUILD_TESTING=ON -DTARNVEL_WERROR=ON -DTARNVEL_SANITIZE=ON -DTARNVEL_BENCH=OFF \
     -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
 # A short bounded run of the fuzz targets for the channel and number texts.
