@@ -34,14 +34,21 @@ QFont UiFont(double points, bool bold = false) {
     return font;
 }
 
+// Names a control as the window design does and places it by the design's twips.
+template <typename Control>
+Control* Placed(Control* control, const QString& name, double left, double top, double width,
+                double height) {
+    control->setObjectName(name);
+    PlaceTwips(control, left, top, width, height);
+    return control;
+}
+
 QLabel* MakeLabel(const QString& name, QWidget* parent, const QString& text, double left,
                   double top, double width, double height) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    auto* label = Placed(new QLabel(text, parent), name, left, top, width, height);
     // Captions start at the top of their box, so a box that runs under its neighbour keeps the
     // whole text in view.
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PlaceTwips(label, left, top, width, height);
     return label;
 }
 
@@ -57,10 +64,8 @@ void SetColours(QLabel* label, QColor text, QColor back = QColor()) {
 
 QFrame* MakePlainFrame(QFrame* frame, const QString& name, double left, double top, double width,
                        double height) {
-    frame->setObjectName(name);
     frame->setFrameShape(QFrame::NoFrame);
-    PlaceTwips(frame, left, top, width, height);
-    return frame;
+    return Placed(frame, name, left, top, width, height);
 }
 
 } // namespace
@@ -91,26 +96,19 @@ frmTarnvel::frmTarnvel(QWidget* parent) : QWidget(parent) {
 frmTarnvel::~frmTarnvel() = default;
 
 void frmTarnvel::BuildSelectionArea() {
-    cmdHelp = new QPushButton(this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp = Placed(new QPushButton(this), QStringLiteral("cmdHelp"), 8700, 0, 315, 315);
     cmdHelp->setIcon(QIcon(QStringLiteral(":/tarnvel/help.svg")));
     cmdHelp->setIconSize(QSize(15, 15));
-    PlaceTwips(cmdHelp, 8700, 0, 315, 315);
 
-    frmChannel = new QGroupBox(this);
-    frmChannel->setObjectName(QStringLiteral("frmChannel"));
-    PlaceTwips(frmChannel, 120, 60, 8655, 1635);
+    frmChannel = Placed(new QGroupBox(this), QStringLiteral("frmChannel"), 120, 60, 8655, 1635);
 
     lblRadioFormat = MakeLabel(QStringLiteral("lblRadioFormat"), frmChannel,
                                QStringLiteral("Radio Format"), 180, 240, 1155, 255);
-    cmbRadioFormat = new QComboBox(frmChannel);
-    cmbRadioFormat->setObjectName(QStringLiteral("cmbRadioFormat"));
-    PlaceTwips(cmbRadioFormat, 180, 420, 1515, 315);
+    cmbRadioFormat =
+        Placed(new QComboBox(frmChannel), QStringLiteral("cmbRadioFormat"), 180, 420, 1515, 315);
     lblBnd = MakeLabel(QStringLiteral("lblBnd"), frmChannel, QStringLiteral("Band"), 1920, 240,
                        1155, 255);
-    cmbBand = new QComboBox(frmChannel);
-    cmbBand->setObjectName(QStringLiteral("cmbBand"));
-    PlaceTwips(cmbBand, 1920, 420, 2055, 315);
+    cmbBand = Placed(new QComboBox(frmChannel), QStringLiteral("cmbBand"), 1920, 420, 2055, 315);
     // The longest band names ("BC13 2.5GHz IMT2000") fit the list's design width only in the
     // narrow cut of the face.
     QFont narrow = UiFont(8.25);
@@ -121,20 +119,17 @@ void frmTarnvel::BuildSelectionArea() {
         MakePlainFrame(new QFrame(frmChannel), QStringLiteral("frmChan"), 4500, 240, 2355, 675);
     lblDL =
         MakeLabel(QStringLiteral("lblDL"), frmChan, QStringLiteral("DL Channel"), 30, 0, 900, 255);
-    txtChan = new ChannelBox(QStringLiteral("1"), frmChan);
-    txtChan->setObjectName(QStringLiteral("txtChan"));
+    txtChan = Placed(new ChannelBox(QStringLiteral("1"), frmChan), QStringLiteral("txtChan"), 30,
+                     180, 855, 360);
     txtChan->setFont(UiFont(9.75, true));
-    PlaceTwips(txtChan, 30, 180, 855, 360);
     lblUL = MakeLabel(QStringLiteral("lblUL"), frmChan, QStringLiteral("UL Channel"), 1380, 0, 900,
                       255);
-    txtULChan = new ChannelBox(QStringLiteral("1"), frmChan);
-    txtULChan->setObjectName(QStringLiteral("txtULChan"));
+    txtULChan = Placed(new ChannelBox(QStringLiteral("1"), frmChan), QStringLiteral("txtULChan"),
+                       1380, 180, 855, 360);
     txtULChan->setFont(UiFont(9.75, true));
-    PlaceTwips(txtULChan, 1380, 180, 855, 360);
 
-    frmPwrClass = new TwipsGroupBox(QStringLiteral("Power Class"), frmChannel);
-    frmPwrClass->setObjectName(QStringLiteral("frmPwrClass"));
-    PlaceTwips(frmPwrClass, 4260, 180, 2655, 855);
+    frmPwrClass = Placed(new TwipsGroupBox(QStringLiteral("Power Class"), frmChannel),
+                         QStringLiteral("frmPwrClass"), 4260, 180, 2655, 855);
     Label1 = MakeLabel(QStringLiteral("Label1"), frmPwrClass, QStringLiteral("UE Power Class"), 75,
                        255, 720, 480);
     Label1->setWordWrap(true);
@@ -145,34 +140,29 @@ void frmTarnvel::BuildSelectionArea() {
     // fit their cells in a slightly smaller face.
     const QFont optionFont = UiFont(7.5);
     for (int i = 0; i < 9; ++i) {
-        auto* option = new QRadioButton(QString::number(i + 1), frmPwrClass);
-        option->setObjectName(QStringLiteral("optPC(%1)").arg(i));
+        auto* option = Placed(new QRadioButton(QString::number(i + 1), frmPwrClass),
+                              QStringLiteral("optPC(%1)").arg(i), 840 + (i % 3) * 585,
+                              225 + (i / 3) * 195, 585, 210);
         option->setFont(optionFont);
-        PlaceTwips(option, 840 + (i % 3) * 585, 225 + (i / 3) * 195, 585, 210);
         optPC[static_cast<std::size_t>(i)] = option;
     }
 
     frmPwrClass->hide();
 
-    sbChannel = new QScrollBar(Qt::Horizontal, frmChannel);
-    sbChannel->setObjectName(QStringLiteral("sbChannel"));
-    PlaceTwips(sbChannel, 180, 1080, 6615, 255);
+    sbChannel = Placed(new QScrollBar(Qt::Horizontal, frmChannel), QStringLiteral("sbChannel"), 180,
+                       1080, 6615, 255);
     lblValidChannels = MakeLabel(QStringLiteral("lblValidChannels"), frmChannel,
                                  QStringLiteral("Valid Channels:"), 180, 1380, 8415, 195);
     SetColours(lblValidChannels, kDarkGrey);
 
-    cmdFreq = new QPushButton(QStringLiteral("Frequency"), frmChannel);
-    cmdFreq->setObjectName(QStringLiteral("cmdFreq"));
-    PlaceTwips(cmdFreq, 7500, 360, 975, 375);
-    optFreq = new QRadioButton(QStringLiteral("Freq"), frmChannel);
-    optFreq->setObjectName(QStringLiteral("optFreq"));
-    PlaceTwips(optFreq, 7260, 420, 195, 255);
-    cmdPower = new QPushButton(QStringLiteral("UE Power"), frmChannel);
-    cmdPower->setObjectName(QStringLiteral("cmdPower"));
-    PlaceTwips(cmdPower, 7500, 900, 975, 375);
-    optPower = new QRadioButton(QStringLiteral("Power"), frmChannel);
-    optPower->setObjectName(QStringLiteral("optPower"));
-    PlaceTwips(optPower, 7260, 900, 195, 315);
+    cmdFreq = Placed(new QPushButton(QStringLiteral("Frequency"), frmChannel),
+                     QStringLiteral("cmdFreq"), 7500, 360, 975, 375);
+    optFreq = Placed(new QRadioButton(QStringLiteral("Freq"), frmChannel),
+                     QStringLiteral("optFreq"), 7260, 420, 195, 255);
+    cmdPower = Placed(new QPushButton(QStringLiteral("UE Power"), frmChannel),
+                      QStringLiteral("cmdPower"), 7500, 900, 975, 375);
+    optPower = Placed(new QRadioButton(QStringLiteral("Power"), frmChannel),
+                      QStringLiteral("optPower"), 7260, 900, 195, 315);
     // Only the circles of the two view marks show: their captions name them for assistive
     // technology, not on screen.
     for (auto* mark : {optFreq, optPower}) {
