@@ -1,5 +1,5 @@
-#include "desktop_integration.h"
-#include "main_window.h"
+#include "gui/desktop_integration.h"
+#include "gui/main_window.h"
 
 #include <QApplication>
 

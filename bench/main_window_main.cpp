@@ -1,6 +1,6 @@
 // Start-up of the calculator as main() runs it, ended at the main window's first paint.
 #include "first_paint.h"
-#include "main_window.h"
+#include "gui/main_window.h"
 
 #include <QApplication>
 

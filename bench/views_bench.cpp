@@ -5,10 +5,10 @@
 //   tarnvel_bench_views [--samples N]
 #include "bench_stats.h"
 
-#include "band_lists.h"
-#include "band_plan.h"
-#include "channel_box.h"
-#include "main_window.h"
+#include "core/band_lists.h"
+#include "core/band_plan.h"
+#include "gui/channel_box.h"
+#include "gui/main_window.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "band_lists.h"
-#include "band_plan.h"
+#include "core/band_lists.h"
+#include "core/band_plan.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // Properties every band of the catalogue must have, whatever its family: the band lists and
 // the rows agree, the lists are well formed, and every listed channel converts to carriers
 // within the band's edges. Each data row is one band, tagged with its key.
-#include "band_lists.h"
-#include "band_plan.h"
+#include "core/band_lists.h"
+#include "core/band_plan.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 // position of a listed channel, -1 for any other number. Checked over every list of the
 // catalogue, channel by channel across and just beyond each list's range, and over lists
 // the catalogue does not hold but the index must still get right.
-#include "band_plan.h"
-#include "channel_index.h"
+#include "core/band_plan.h"
+#include "core/channel_index.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The search for the middle channel: bisection along the stretches of a band's list where its
 // carriers rise, and the same stop as the plain downward scan for every band.
-#include "band_plan.h"
-#include "middle_search.h"
+#include "core/band_plan.h"
+#include "core/middle_search.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "power_tables.h"
+#include "core/power_tables.h"
 
 #include <QtTest>
 

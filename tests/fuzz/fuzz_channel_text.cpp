@@ -1,7 +1,7 @@
 // Arbitrary bytes as a typed or pasted channel number. The reader must never crash, must
 // accept exactly what a plain digit reading of the trimmed text accepts, and whatever it
 // accepts must read back the same from its own decimal text.
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <charconv>
 #include <cstddef>

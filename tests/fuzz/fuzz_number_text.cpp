@@ -3,7 +3,7 @@
 // Nothing may crash; a general text must read back to a value that writes the same text; a
 // fixed text must be a plain signed decimal with the requested decimals and, for values a
 // band plan could hold, within half a unit of its last decimal of the value.
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,9 +3,9 @@
 // one fails the test instead of hanging it.
 #pragma once
 
-#include "channel_box.h"
-#include "main_window.h"
-#include "scale_frame.h"
+#include "gui/channel_box.h"
+#include "gui/main_window.h"
+#include "gui/twips_items.h"
 
 #include <QAbstractButton>
 #include <QApplication>

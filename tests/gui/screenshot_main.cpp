@@ -1,6 +1,6 @@
 // Renders the main window to a PNG for looking at the layout:
 //   tarnvel_screenshot OUT.png [FORMAT [BAND [power [CLASS]]]]
-#include "main_window.h"
+#include "gui/main_window.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // Typing, scrolling and the command keys; the warning for a channel the band does not allow.
 #include "gui_fixture.h"
 
-#include "band_plan.h"
-#include "number_text.h"
+#include "core/band_plan.h"
+#include "core/number_text.h"
 
 #include <QClipboard>
 

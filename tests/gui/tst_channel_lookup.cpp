@@ -4,7 +4,7 @@
 // one the UL side answers from.
 #include "gui_fixture.h"
 
-#include "band_lists.h"
+#include "core/band_lists.h"
 
 #include <algorithm>
 

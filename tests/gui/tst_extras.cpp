@@ -1,8 +1,8 @@
 // The copy menus over the shown frequencies, and the About window with its terms-of-use link.
 #include "gui_fixture.h"
 
-#include "about_window.h"
-#include "url_opener.h"
+#include "gui/about_window.h"
+#include "gui/url_opener.h"
 
 #include <QAction>
 #include <QClipboard>

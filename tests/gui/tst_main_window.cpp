@@ -1,8 +1,8 @@
 // Start-up, the format and band selection cascade, and the frequency view's rows.
 #include "gui_fixture.h"
 
-#include "band_lists.h"
-#include "scale_frame.h"
+#include "core/band_lists.h"
+#include "gui/twips_items.h"
 
 #include <QRadioButton>
 

@@ -5,10 +5,10 @@
 //   TARNVEL_SEED=n TARNVEL_EVENTS=m tst_random_interaction   replays or extends a run.
 #include "gui_fixture.h"
 
-#include "band_lists.h"
-#include "band_plan.h"
-#include "number_text.h"
-#include "power_tables.h"
+#include "core/band_lists.h"
+#include "core/band_plan.h"
+#include "core/number_text.h"
+#include "core/power_tables.h"
 
 #include <QAction>
 #include <QClipboard>

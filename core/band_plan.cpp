@@ -1,0 +1,174 @@
+#include "core/band_plan.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarnvel {
+
+namespace {
+
+std::vector<BandPlanRow> JoinFamilies() {
+    std::vector<BandPlanRow> rows;
+    for (auto family : {LteRows, UmtsRows, GsmRows, Cdma2000Rows, WimaxRows, OtherFormatRows}) {
+        auto part = family();
+        std::move(part.begin(), part.end(), std::back_inserter(rows));
+    }
+    return rows;
+}
+
+const FrequencyRule* FindRule(const std::vector<FrequencyRule>& rules, std::int32_t channel) {
+    auto it = std::find_if(rules.begin(), rules.end(), [channel](const FrequencyRule& rule) {
+        return channel >= rule.first && channel <= rule.last;
+    });
+    return it == rules.end() ? nullptr : &*it;
+}
+
+double Evaluate(const FrequencyRule& rule, std::int32_t n) {
+    switch (rule.form) {
+    case RuleForm::DividedBy5:
+        return static_cast<double>(n) / 5 + rule.constant;
+    case RuleForm::TenthsFromFirst:
+        return rule.constant + static_cast<double>(n - rule.reference) / 10;
+    case RuleForm::Linear:
+        return rule.constant + rule.step * static_cast<double>(n - rule.reference);
+    case RuleForm::WholeMHz:
+        return static_cast<double>(static_cast<std::int32_t>(rule.constant) +
+                                   static_cast<std::int32_t>(rule.step) * (n - rule.reference));
+    case RuleForm::Fixed:
+        break;
+    }
+    return rule.constant;
+}
+
+// The channels of the runs, each less offset, in run order. Sized first and then filled:
+// every band selection builds its lists afresh.
+std::vector<std::int32_t> ListRuns(const std::vector<ChannelRun>& runs, std::int32_t offset) {
+    std::size_t count = 0;
+    for (const auto& run : runs) {
+        if (run.last >= run.first) {
+            count += static_cast<std::size_t>((run.last - run.first) / run.step + 1);
+        }
+    }
+    std::vector<std::int32_t> channels(count);
+    auto out = channels.begin();
+    for (const auto& run : runs) {
+        for (std::int32_t n = run.first; n <= run.last; n += run.step) {
+            *out++ = n - offset;
+        }
+    }
+    return channels;
+}
+
+} // namespace
+
+std::span<const BandPlanRow> BandCatalogue() {
+    static const std::vector<BandPlanRow> rows = JoinFamilies();
+    return rows;
+}
+
+const BandPlanRow* FindBandRow(std::string_view format, std::string_view key) {
+    for (const auto& row : BandCatalogue()) {
+        if (row.format == format && row.key == key) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+const BandPlanRow* FindBandRowByKey(std::string_view key) {
+    for (const auto& row : BandCatalogue()) {
+        if (row.key == key) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::int32_t> BuildDLChannels(const BandPlanRow& row) {
+    return ListRuns(row.dlRuns, 0);
+}
+
+std::vector<std::int32_t> BuildULChannels(const BandPlanRow& row) {
+    return row.hasULList ? ListRuns(row.dlRuns, row.channelOffset) : std::vector<std::int32_t>{};
+}
+
+ChannelConversion ConvertChannel(const BandPlanRow& row, std::int32_t channel, ChannelSide side) {
+    ChannelConversion result;
+    if (row.hasULList && side == ChannelSide::UL) {
+        const FrequencyRule* rule = FindRule(row.ulRules, channel);
+        if (rule == nullptr) {
+            return result;
+        }
+        result.ulFreq = Evaluate(*rule, channel);
+        result.dlFreq = result.ulFreq + rule->duplexOffsetMHz;
+        result.ulChannel = channel;
+        result.dlChannel = channel + row.channelOffset;
+        result.spacingKHz = rule->spacingKHz;
+    } else {
+        const FrequencyRule* rule = FindRule(row.dlRules, channel);
+        if (rule == nullptr) {
+            return result;
+        }
+        result.dlFreq = Evaluate(*rule, channel);
+        result.ulFreq = result.dlFreq - rule->duplexOffsetMHz;
+        result.dlChannel = channel;
+        result.ulChannel = channel - row.channelOffset;
+        result.spacingKHz = rule->spacingKHz;
+    }
+    result.converted = true;
+    return result;
+}
+
+std::vector<PositionStretch> DLAscendingStretches(const BandPlanRow& row) {
+    std::vector<PositionStretch> stretches;
+    double previous = 0; // the carrier at the end of the last stretch
+    std::size_t position = 0;
+    auto add = [&](std::size_t count, double first, double last) {
+        if (!stretches.empty() && stretches.back().end == position && first >= previous) {
+            stretches.back().end += count;
+        } else {
+            stretches.push_back({position, position + count});
+        }
+        previous = last;
+        position += count;
+    };
+    for (const auto& run : row.dlRuns) {
+        for (std::int32_t n = run.first; n <= run.last;) {
+            const FrequencyRule* rule = FindRule(row.dlRules, n);
+            if (rule == nullptr || rule->step < 0) {
+                // Nothing is known of the order here: the position stands on its own.
+                add(1, -HUGE_VAL, HUGE_VAL);
+                n += run.step;
+                continue;
+            }
+            // The run's last channel that this rule still covers, on the run's step.
+            const std::int32_t end = std::min(run.last, rule->last);
+            const std::int32_t segmentLast = n + (end - n) / run.step * run.step;
+            add(static_cast<std::size_t>((segmentLast - n) / run.step) + 1, Evaluate(*rule, n),
+                Evaluate(*rule, segmentLast));
+            n = segmentLast + run.step;
+        }
+    }
+    return stretches;
+}
+
+std::string SpacingText(double spacingKHz) {
+    if (spacingKHz == 0) {
+        return "variable";
+    }
+    if (spacingKHz >= 1000) {
+        return FormatGeneral(spacingKHz / 1000) + " MHz";
+    }
+    return FormatGeneral(spacingKHz) + " kHz";
+}
+
+std::string RangeText(std::int32_t dlFirst, std::int32_t dlLast, std::int32_t ulFirst,
+                      std::int32_t ulLast) {
+    if (ulFirst == dlFirst) {
+        return "TDD: " + std::to_string(dlFirst) + "-" + std::to_string(dlLast);
+    }
+    return "DL: " + std::to_string(dlFirst) + "-" + std::to_string(dlLast) +
+           "     UL: " + std::to_string(ulFirst) + "-" + std::to_string(ulLast);
+}
+
+} // namespace tarnvel

@@ -1,0 +1,115 @@
+// The built-in band catalogue: one BandPlanRow per band key, and the conversion of a channel
+// of a row into its carriers. Pure data and arithmetic, no user interface.
+#pragma once
+
+#include "core/number_text.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnvel {
+
+// An ascending run of channel numbers, first to last in steps of step.
+struct ChannelRun {
+    std::int32_t first;
+    std::int32_t last;
+    std::int32_t step = 1;
+};
+
+// How a rule turns an input channel N into its frequency in MHz. Each form keeps the exact
+// arithmetic its band plan states, because the middle-channel search compares doubles.
+enum class RuleForm {
+    DividedBy5,      // N / 5 + constant
+    TenthsFromFirst, // constant + (N - reference) / 10
+    Linear,          // constant + step * (N - reference)
+    WholeMHz,        // constant + step * (N - reference) in integer MHz
+    Fixed,           // constant
+};
+
+// The rule for one range of input channel numbers of one side of a band.
+struct FrequencyRule {
+    std::int32_t first; // input channel range, inclusive
+    std::int32_t last;
+    RuleForm form;
+    double constant;
+    double step;
+    std::int32_t reference;
+    double duplexOffsetMHz; // DL minus UL; 0 where the band has one carrier per channel
+    double spacingKHz;      // 0 shows as "variable"
+};
+
+struct BandPlanRow {
+    std::string format; // the radio format name of the format list
+    std::string key;    // BandKey, compared exactly
+    std::string validChannelsText;
+    std::vector<ChannelRun> dlRuns; // in list order
+    // Formats with separate UL numbering keep a UL list parallel to the DL list, each entry
+    // the DL entry minus channelOffset, and convert from either side.
+    bool hasULList = false;
+    std::int32_t channelOffset = 0; // DL channel minus UL channel
+    std::vector<FrequencyRule> dlRules;
+    std::vector<FrequencyRule> ulRules; // only read where hasULList
+    double bandStart = 0;
+    double bandStop = 0;
+    DisplayFormat displayFormat = DisplayFormat::TwoDecimals;
+};
+
+// Which side's channel a conversion starts from.
+enum class ChannelSide { DL, UL };
+
+struct ChannelConversion {
+    bool converted = false; // false: no rule covers the channel, nothing changes
+    double dlFreq = 0;
+    double ulFreq = 0;
+    std::int32_t dlChannel = 0;
+    std::int32_t ulChannel = 0; // meaningful only for rows with a UL list
+    double spacingKHz = 0;
+};
+
+// The whole catalogue, in band-list order within each format.
+std::span<const BandPlanRow> BandCatalogue();
+
+// LoadBandPlan's selection: by format, then by key among that format's rows.
+const BandPlanRow* FindBandRow(std::string_view format, std::string_view key);
+// CalcChannelFrequency's selection: by key alone.
+const BandPlanRow* FindBandRowByKey(std::string_view key);
+
+std::vector<std::int32_t> BuildDLChannels(const BandPlanRow& row);
+// Empty for rows without a UL list.
+std::vector<std::int32_t> BuildULChannels(const BandPlanRow& row);
+
+// Converts a channel that is already known to be in its side's list. Rows without a UL list
+// always work from the DL channel, whatever side is asked for.
+ChannelConversion ConvertChannel(const BandPlanRow& row, std::int32_t channel, ChannelSide side);
+
+// A stretch [begin, end) of list positions.
+struct PositionStretch {
+    std::size_t begin;
+    std::size_t end;
+};
+
+// The row's DL list cut into stretches along which the carriers never fall, as few as the list
+// allows (one for a list in frequency order). Found from the runs and rules alone: within one
+// rule the carriers rise with the channel number, so only the places where a run or a rule
+// begins need converting.
+std::vector<PositionStretch> DLAscendingStretches(const BandPlanRow& row);
+
+// The channel spacing caption: "variable", "200 kHz", "5 MHz".
+std::string SpacingText(double spacingKHz);
+
+// The LTE range builder: text and rows from the four channel numbers of a band.
+std::string RangeText(std::int32_t dlFirst, std::int32_t dlLast, std::int32_t ulFirst,
+                      std::int32_t ulLast);
+
+// One family's rows each; the catalogue joins them in format-list order.
+std::vector<BandPlanRow> LteRows();
+std::vector<BandPlanRow> UmtsRows();
+std::vector<BandPlanRow> GsmRows();
+std::vector<BandPlanRow> Cdma2000Rows();
+std::vector<BandPlanRow> WimaxRows();
+std::vector<BandPlanRow> OtherFormatRows(); // TD-SCDMA, WLAN, Bluetooth, ZigBee
+
+} // namespace tarnvel

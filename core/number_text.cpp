@@ -1,0 +1,154 @@
+#include "core/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace tarnvel {
+
+int DecimalsOf(DisplayFormat format) {
+    switch (format) {
+    case DisplayFormat::FourDecimals:
+        return 4;
+    case DisplayFormat::ThreeDecimals:
+        return 3;
+    case DisplayFormat::TwoDecimals:
+        break;
+    }
+    return 2;
+}
+
+std::string FormatGeneral(double value) {
+    char buffer[64];
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    return std::string(buffer, result.ptr);
+}
+
+std::string FormatFixed(double value, int decimals) {
+    constexpr int significant = 15;
+    // NaN and the infinities have no digits to round: left to the code below they would put
+    // "nan" or "inf" letters into a number picture. They show as zero, as an unreadable label
+    // reads as zero.
+    if (value == 0.0 || !std::isfinite(value)) {
+        return "." + std::string(static_cast<std::size_t>(decimals), '0');
+    }
+    const bool negative = value < 0;
+    char buffer[64];
+    // d.dddddddddddddde+XX: the 15-significant-digit decimal form that the rounding works on.
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, negative ? -value : value,
+                             std::chars_format::scientific, significant - 1)
+                   .ptr;
+    std::string digits;
+    const char* p = buffer;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p != '.') {
+            digits += *p;
+        }
+    }
+    // to_chars does not terminate its text: read the exponent from its own characters only,
+    // never on into what an earlier call left in the buffer.
+    int exponent = 0;
+    const char* e = p + 1;
+    if (e != end && *e == '+') {
+        ++e;
+    }
+    std::from_chars(e, end, exponent);
+    int integerDigits = exponent + 1; // digits before the decimal point
+    const int keep = integerDigits + decimals;
+    if (keep < 0) {
+        digits = "0";
+        integerDigits = 1;
+    } else if (keep < significant) {
+        const bool up = digits[static_cast<std::size_t>(keep)] >= '5';
+        digits.resize(static_cast<std::size_t>(keep));
+        if (up) {
+            int i = keep - 1;
+            for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i) {
+                digits[static_cast<std::size_t>(i)] = '0';
+            }
+            if (i >= 0) {
+                ++digits[static_cast<std::size_t>(i)];
+            } else {
+                digits.insert(digits.begin(), '1');
+                ++integerDigits;
+            }
+        }
+    }
+    // Place the decimal point: pad with zeros on the left or the right as needed.
+    if (integerDigits < 0) {
+        digits.insert(0, static_cast<std::size_t>(-integerDigits), '0');
+        integerDigits = 0;
+    }
+    const auto wanted = static_cast<std::size_t>(integerDigits + decimals);
+    if (digits.size() < wanted) {
+        digits.append(wanted - digits.size(), '0');
+    }
+    std::string integerPart = digits.substr(0, static_cast<std::size_t>(integerDigits));
+    const std::string fraction =
+        digits.substr(static_cast<std::size_t>(integerDigits), static_cast<std::size_t>(decimals));
+    const auto firstNonZero = integerPart.find_first_not_of('0');
+    integerPart =
+        firstNonZero == std::string::npos ? std::string() : integerPart.substr(firstNonZero);
+    const bool isZero = integerPart.empty() && fraction.find_first_not_of('0') == std::string::npos;
+    std::string text = (negative && !isZero) ? "-" : "";
+    text += integerPart;
+    if (decimals > 0) {
+        text += '.';
+        text += fraction;
+    }
+    return text;
+}
+
+std::optional<double> ParseGeneral(std::string_view text) {
+    double value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    auto result = std::from_chars(first, last, value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        // At 15 digits the largest doubles are written as 1.79769313486232e+308, which lies
+        // just past the largest double, so from_chars finds it out of range. It reads back as
+        // the largest double, which writes the same text.
+        const double largest = std::numeric_limits<double>::max();
+        for (const double bound : {largest, -largest}) {
+            if (text == FormatGeneral(bound)) {
+                return bound;
+            }
+        }
+    }
+    if (text.empty() || result.ec != std::errc() || result.ptr != last) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+namespace {
+bool IsAsciiSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+} // namespace
+
+std::optional<std::int32_t> ParseChannelText(std::string_view text) {
+    while (!text.empty() && IsAsciiSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsAsciiSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+        if (value > std::numeric_limits<std::int32_t>::max()) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+} // namespace tarnvel

@@ -1,0 +1,569 @@
+#include "core/power_tables.h"
+
+#include <initializer_list>
+#include <span>
+
+namespace tarnvel {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+std::string Join(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (auto part : parts) {
+        text += part;
+    }
+    return text;
+}
+
+// Fills the options from a format's class table in index order. The selection step only makes
+// sense when something can be selected, which is exactly when one shown option is enabled.
+template <typename Rows, typename IsEnabled>
+ClassOffer OfferClassRows(const Rows& rows, IsEnabled isEnabled) {
+    static_assert(std::tuple_size_v<Rows> <= kClassOptionCount);
+    ClassOffer offer;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto& option = offer.options[i];
+        option.shown = true;
+        option.caption = std::string(rows[i].caption);
+        option.enabled = isEnabled(rows[i], i);
+        offer.selectionApplies = offer.selectionApplies || option.enabled;
+    }
+    return offer;
+}
+
+template <typename Rows>
+const typename Rows::value_type* FindClassRow(const Rows& rows, std::string_view caption) {
+    for (const auto& row : rows) {
+        if (row.caption == caption) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// ---- Power lines -------------------------------------------------------------------------
+
+constexpr auto kNominalPrefix = "Maximum Output Power:   "sv;
+constexpr auto kLimitsPrefix = "Maximum Output Power:      "sv;
+constexpr auto kBluetoothPrefix = "Maximum Output Power:       "sv;
+
+std::string NominalLine(int nominalDbm, std::string_view tolerance) {
+    return Join({kNominalPrefix, std::to_string(nominalDbm), " dBm   ("sv, tolerance, ")"sv});
+}
+
+std::string LimitsLine(int lowerDbm, int upperDbm, std::string_view suffix) {
+    return Join({kLimitsPrefix, std::to_string(lowerDbm), "dBm            "sv,
+                 std::to_string(upperDbm), suffix});
+}
+
+std::string MinimumLine(int minimumDbm) {
+    return Join({kNominalPrefix, std::to_string(minimumDbm), " dBm (minimum)"sv});
+}
+
+MaxOutputPower PowerLines(std::string firstLine, bool limitHeadingsShown = false,
+                          std::optional<std::string> secondLine = std::nullopt) {
+    MaxOutputPower power;
+    power.layout = PowerLayout::Lines;
+    power.maxPwr = std::move(firstLine);
+    power.limitHeadingsShown = limitHeadingsShown;
+    power.maxPwrJ = std::move(secondLine);
+    return power;
+}
+
+// ---- GSM/EDGE ----------------------------------------------------------------------------
+
+// A class is offered enabled exactly on the bands where its maximum is known.
+struct GsmClass {
+    std::string_view caption;
+    std::optional<int> lowerGroupDbm;
+    std::optional<int> dcs1800Dbm;
+    std::optional<int> pcs1900Dbm;
+};
+
+constexpr std::array<GsmClass, 8> kGsmClasses = {{
+    {"1", std::nullopt, 30, 30},
+    {"2", 39, 24, 24},
+    {"3", 37, 36, 33},
+    {"4", 33, std::nullopt, std::nullopt},
+    {"5", 29, std::nullopt, std::nullopt},
+    {"E1", 33, 30, 30},
+    {"E2", 27, 26, 26},
+    {"E3", 23, 22, 22},
+}};
+
+std::optional<int> GsmMaximumOnBand(const GsmClass& gsmClass, std::string_view bandKey) {
+    if (bandKey == "DCS 1800") {
+        return gsmClass.dcs1800Dbm;
+    }
+    if (bandKey == "PCS 1900") {
+        return gsmClass.pcs1900Dbm;
+    }
+    return gsmClass.lowerGroupDbm;
+}
+
+ClassOffer OfferGsmClasses(std::string_view bandKey) {
+    return OfferClassRows(kGsmClasses, [bandKey](const GsmClass& gsmClass, std::size_t) {
+        return GsmMaximumOnBand(gsmClass, bandKey).has_value();
+    });
+}
+
+MaxOutputPower GsmTablePower(std::string_view bandKey, std::string_view powerClass) {
+    MaxOutputPower power;
+    power.layout = PowerLayout::GsmTable;
+    power.gsmMaximumDbm = FindGsmClassMaximum(bandKey, powerClass);
+    return power;
+}
+
+// The PCL table. Most rows follow from their index; the rest are stored as they are shown.
+struct PclStoredRow {
+    std::size_t row;
+    std::string_view pcl;
+    std::string_view gamma;
+    std::string_view dbm;
+};
+
+// Rows first to last: PCL = row - pclLag, gamma = row - gammaLag, dBm = dbmAtRow0 - 2 * row.
+struct PclRun {
+    std::size_t first;
+    std::size_t last;
+    int pclLag;
+    int gammaLag;
+    int dbmAtRow0;
+};
+
+struct PclTable {
+    std::span<const PclStoredRow> stored;
+    PclRun run;
+};
+
+constexpr std::array<PclStoredRow, 3> kLowerGroupRows = {{
+    {0, "   0", "     ", "   39"},
+    {1, "   1", "     ", "   39"},
+    {19, "19-31", " 17-29", "  5"},
+}};
+
+// DCS 1800 reaches 34 dBm at PCL 30 where PCS 1900 stops at 33; the bands agree elsewhere.
+constexpr std::array<PclStoredRow, 4> kDcs1800Rows = {{
+    {0, "  29", "    0", "   36"},
+    {1, "  30", "    1", "   34"},
+    {2, "  31", "    2", "   32"},
+    {18, "15-28", " 18-31", "  0"},
+}};
+
+constexpr std::array<PclStoredRow, 4> kPcs1900Rows = {{
+    {0, "  29", "    0", "   36"},
+    {1, "  30", "    1", "   33"},
+    {2, "  31", "    2", "   32"},
+    {18, "15-28", " 18-31", "  0"},
+}};
+
+constexpr PclTable kLowerGroupTable{kLowerGroupRows, {2, 18, 0, 2, 43}};
+constexpr PclTable kDcs1800Table{kDcs1800Rows, {3, 17, 3, 0, 36}};
+constexpr PclTable kPcs1900Table{kPcs1900Rows, {3, 17, 3, 0, 36}};
+
+const PclTable& PclTableOf(std::string_view bandKey) {
+    if (bandKey == "DCS 1800") {
+        return kDcs1800Table;
+    }
+    if (bandKey == "PCS 1900") {
+        return kPcs1900Table;
+    }
+    return kLowerGroupTable;
+}
+
+// A number right-aligned in two positions behind the field's leading spaces.
+std::string PclField(int value, std::size_t leadingSpaces) {
+    std::string digits = std::to_string(value);
+    const std::size_t pad = digits.size() < 2 ? 2 - digits.size() : 0;
+    return std::string(leadingSpaces + pad, ' ') + digits;
+}
+
+std::string PclRunRow(const PclRun& run, std::size_t row) {
+    const int r = static_cast<int>(row);
+    return PclField(r - run.pclLag, 2) + PclField(r - run.gammaLag, 3) +
+           PclField(run.dbmAtRow0 - 2 * r, 3);
+}
+
+// ---- LTE ---------------------------------------------------------------------------------
+
+struct LteClass {
+    std::string_view caption;
+    bool enabled;
+};
+
+constexpr std::array<LteClass, 4> kLteClasses = {{
+    {"1", false},
+    {"2", false},
+    {"3", true},
+    {"4", false},
+}};
+
+// Every LTE class reads the same, whichever is selected.
+constexpr int kLteNominalDbm = 23;
+constexpr auto kLteTolerance = "+2/-2 dB"sv;
+
+// ---- UMTS --------------------------------------------------------------------------------
+
+struct UmtsClass {
+    std::string_view caption;
+    bool onlyOnBand1; // enabled on "UMTS Band 1" alone
+    int nominalDbm;
+    std::string_view toleranceBand22;
+    std::string_view toleranceBand25;
+    std::string_view toleranceOther;
+};
+
+constexpr std::array<UmtsClass, 5> kUmtsClasses = {{
+    {"1", true, 33, "+1/-3 dB", "+1/-3 dB", "+1/-3 dB"},
+    {"2", true, 27, "+1/-3 dB", "+1/-3 dB", "+1/-3 dB"},
+    {"3", false, 24, "+1/-4.5 dB", "+1/-4 dB", "+1/-3 dB"},
+    {"3bis", false, 23, "+2/-3.5 dB", "+2/-3 dB", "+2/-2 dB"},
+    {"4", false, 21, "+2/-3.5 dB", "+2/-3 dB", "+2/-2 dB"},
+}};
+
+ClassOffer OfferUmtsClasses(std::string_view bandKey) {
+    const bool band1 = bandKey == "UMTS Band 1";
+    return OfferClassRows(kUmtsClasses, [band1](const UmtsClass& umtsClass, std::size_t) {
+        return band1 || !umtsClass.onlyOnBand1;
+    });
+}
+
+std::string UmtsLine(std::string_view bandKey, std::string_view powerClass) {
+    const UmtsClass* umtsClass = FindClassRow(kUmtsClasses, powerClass);
+    if (umtsClass == nullptr) {
+        return {};
+    }
+    std::string_view tolerance = umtsClass->toleranceOther;
+    if (bandKey == "UMTS Band 22") {
+        tolerance = umtsClass->toleranceBand22;
+    } else if (bandKey == "UMTS Band 25") {
+        tolerance = umtsClass->toleranceBand25;
+    }
+    return NominalLine(umtsClass->nominalDbm, tolerance);
+}
+
+// ---- CDMA2000 ----------------------------------------------------------------------------
+
+struct PowerLimits {
+    int lowerDbm;
+    int upperDbm;
+};
+
+using C2kClassLimits = std::array<std::optional<PowerLimits>, 5>;
+
+// A band class offers a class (enabled) exactly where it states limits for it.
+struct C2kBandClasses {
+    std::array<std::string_view, 5> prefixes; // first four characters of the band key
+    C2kClassLimits limits;                    // outside Japan, where there is a Japan line
+    std::optional<C2kClassLimits> inJapan;
+};
+
+struct C2kClass {
+    std::string_view caption;
+};
+
+constexpr std::array<C2kClass, 5> kC2kClasses = {{{"I"}, {"II"}, {"III"}, {"IV"}, {"V"}}};
+
+constexpr std::optional<PowerLimits> Limits(int lowerDbm, int upperDbm) {
+    return PowerLimits{lowerDbm, upperDbm};
+}
+constexpr std::nullopt_t kNotOffered = std::nullopt;
+
+constexpr C2kClassLimits kAllFiveLimits = {Limits(28, 33), Limits(23, 30), Limits(18, 27),
+                                           Limits(13, 24), Limits(8, 21)};
+
+constexpr std::array<C2kBandClasses, 7> kC2kBandClasses = {{
+    {{"BC0 ", "BC3 ", "BC9 ", "BC12"},
+     {Limits(31, 38), Limits(27, 34), Limits(23, 30), kNotOffered, kNotOffered},
+     std::nullopt},
+    {{"BC1 ", "BC4 ", "BC8 ", "BC14", "BC15"}, kAllFiveLimits, std::nullopt},
+    {{"BC6 "},
+     kAllFiveLimits,
+     C2kClassLimits{Limits(20, 24), Limits(20, 24), Limits(24, 24), Limits(13, 24), Limits(8, 21)}},
+    {{"BC2 "},
+     {kNotOffered, Limits(31, 38), Limits(27, 34), Limits(23, 30), kNotOffered},
+     std::nullopt},
+    {{"BC5 ", "BC11"},
+     {Limits(33, 40), Limits(28, 35), Limits(23, 30), Limits(18, 25), kNotOffered},
+     std::nullopt},
+    {{"BC7 ", "BC10"},
+     {Limits(27, 34), Limits(23, 30), kNotOffered, kNotOffered, kNotOffered},
+     std::nullopt},
+    // Band classes without a terminal power class: nothing to select, nothing to show.
+    {{"BC13", "BC16", "BC18", "BC19"},
+     {kNotOffered, kNotOffered, kNotOffered, kNotOffered, kNotOffered},
+     std::nullopt},
+}};
+
+// A band class not named in the table offers all five classes.
+constexpr const C2kBandClasses& kC2kOtherBandClass = kC2kBandClasses[1];
+
+const C2kBandClasses& FindC2kBandClass(std::string_view bandKey) {
+    // A one-digit band class keeps its trailing space, so "BC1 " never matches "BC10".
+    const std::string_view prefix = bandKey.substr(0, 4);
+    for (const auto& bandClasses : kC2kBandClasses) {
+        for (auto candidate : bandClasses.prefixes) {
+            if (!candidate.empty() && candidate == prefix) {
+                return bandClasses;
+            }
+        }
+    }
+    return kC2kOtherBandClass;
+}
+
+bool OffersNoClass(const C2kBandClasses& bandClasses) {
+    for (const auto& limits : bandClasses.limits) {
+        if (limits) {
+            return false;
+        }
+    }
+    return true;
+}
+
+ClassOffer OfferC2kClasses(std::string_view bandKey) {
+    const C2kBandClasses& bandClasses = FindC2kBandClass(bandKey);
+    return OfferClassRows(kC2kClasses, [&bandClasses](const C2kClass&, std::size_t index) {
+        return bandClasses.limits[index].has_value();
+    });
+}
+
+std::optional<std::size_t> C2kClassIndex(std::string_view powerClass) {
+    for (std::size_t i = 0; i < kC2kClasses.size(); ++i) {
+        if (kC2kClasses[i].caption == powerClass) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+MaxOutputPower C2kPower(std::string_view bandKey, std::string_view powerClass) {
+    const C2kBandClasses& bandClasses = FindC2kBandClass(bandKey);
+    if (OffersNoClass(bandClasses)) {
+        return PowerLines({}, false);
+    }
+    const auto index = C2kClassIndex(powerClass);
+    const auto limits = index ? bandClasses.limits[*index] : std::nullopt;
+    if (!limits) {
+        return PowerLines({}, true);
+    }
+    if (!bandClasses.inJapan) {
+        return PowerLines(LimitsLine(limits->lowerDbm, limits->upperDbm, "dBm"), true);
+    }
+    const PowerLimits japan = *(*bandClasses.inJapan)[*index];
+    return PowerLines(LimitsLine(limits->lowerDbm, limits->upperDbm, "dBm     (outside Japan)"),
+                      true, LimitsLine(japan.lowerDbm, japan.upperDbm, "dBm     (in Japan)"));
+}
+
+// ---- WiMAX -------------------------------------------------------------------------------
+
+struct WimaxClass {
+    std::string_view caption;
+    int qpskLowerDbm;
+    std::optional<int> qpskUpperDbm;
+    int qam16LowerDbm;
+    std::optional<int> qam16UpperDbm;
+};
+
+constexpr std::array<WimaxClass, 4> kWimaxClasses = {{
+    {"1", 20, 23, 18, 21},
+    {"2", 23, 27, 21, 25},
+    {"3", 27, 30, 25, 30},
+    {"4", 30, std::nullopt, 30, std::nullopt},
+}};
+
+std::string WimaxLine(int lowerDbm, std::optional<int> upperDbm, std::string_view modulation) {
+    if (!upperDbm) {
+        return Join({kLimitsPrefix, std::to_string(lowerDbm), "dBm              n/a          "sv,
+                     modulation});
+    }
+    return LimitsLine(lowerDbm, *upperDbm, Join({"dBm      "sv, modulation}));
+}
+
+MaxOutputPower WimaxPower(std::string_view powerClass) {
+    const WimaxClass* wimaxClass = FindClassRow(kWimaxClasses, powerClass);
+    if (wimaxClass == nullptr) {
+        return PowerLines({}, true);
+    }
+    return PowerLines(WimaxLine(wimaxClass->qpskLowerDbm, wimaxClass->qpskUpperDbm, "(QPSK)"), true,
+                      WimaxLine(wimaxClass->qam16LowerDbm, wimaxClass->qam16UpperDbm, "(16QAM)"));
+}
+
+// ---- TD-SCDMA ----------------------------------------------------------------------------
+
+struct TdScdmaClass {
+    std::string_view caption;
+    int nominalDbm;
+};
+
+constexpr std::array<TdScdmaClass, 6> kTdScdmaClasses = {{
+    {"1", 33},
+    {"2", 30},
+    {"3", 27},
+    {"4", 24},
+    {"5", 21},
+    {"6", 10},
+}};
+
+constexpr auto kTdScdmaTolerance = "+1/-3 dB"sv;
+
+std::string TdScdmaLine(std::string_view powerClass) {
+    const TdScdmaClass* tdClass = FindClassRow(kTdScdmaClasses, powerClass);
+    return tdClass ? NominalLine(tdClass->nominalDbm, kTdScdmaTolerance) : std::string();
+}
+
+// ---- Bluetooth ---------------------------------------------------------------------------
+
+constexpr int kNoLowerLimit = -99;
+
+struct BluetoothClass {
+    std::string_view caption;
+    int lowerDbm; // kNoLowerLimit where the class has none
+    int upperDbm;
+};
+
+constexpr std::array<BluetoothClass, 4> kBluetoothClasses = {{
+    {"1", 0, 20},
+    {"2", -6, 4},
+    {"3", kNoLowerLimit, 0},
+    {"LE", -20, 10},
+}};
+
+std::string BluetoothLine(std::string_view powerClass) {
+    const BluetoothClass* btClass = FindClassRow(kBluetoothClasses, powerClass);
+    if (btClass == nullptr) {
+        return {};
+    }
+    const std::string lower = btClass->lowerDbm == kNoLowerLimit
+                                  ? std::string("  N/A   ")
+                                  : Join({std::to_string(btClass->lowerDbm), "dBm"sv});
+    return Join(
+        {kBluetoothPrefix, lower, "            "sv, std::to_string(btClass->upperDbm), "dBm"sv});
+}
+
+// ---- Formats without classes -------------------------------------------------------------
+
+constexpr int kZigBeeMinimumDbm = 0;
+constexpr auto kWlanPowerText = "(Regionally Regulated)"sv;
+
+constexpr auto AllEnabled = [](const auto&, std::size_t) { return true; };
+
+} // namespace
+
+ClassOffer OfferPowerClasses(std::string_view format, std::string_view bandKey) {
+    if (format == "GSM/EDGE") {
+        return OfferGsmClasses(bandKey);
+    }
+    if (format == "LTE") {
+        return OfferClassRows(
+            kLteClasses, [](const LteClass& lteClass, std::size_t) { return lteClass.enabled; });
+    }
+    if (format == "UMTS") {
+        return OfferUmtsClasses(bandKey);
+    }
+    if (format == "C2K/1xEV-DO") {
+        return OfferC2kClasses(bandKey);
+    }
+    if (format == "TD-SCDMA") {
+        return OfferClassRows(kTdScdmaClasses, AllEnabled);
+    }
+    if (format == "WiMAX") {
+        return OfferClassRows(kWimaxClasses, AllEnabled);
+    }
+    if (format == "Bluetooth") {
+        return OfferClassRows(kBluetoothClasses, AllEnabled);
+    }
+    return {};
+}
+
+std::optional<std::size_t> ChoosePowerClass(const ClassOptions& options,
+                                            std::string_view powerClass) {
+    std::optional<std::size_t> firstSelectable;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const ClassOption& option = options[i];
+        if (!option.shown || !option.enabled) {
+            continue;
+        }
+        if (option.caption == powerClass) {
+            return i;
+        }
+        if (!firstSelectable) {
+            firstSelectable = i;
+        }
+    }
+    return firstSelectable;
+}
+
+PclRows MakePclRows(std::string_view format, std::string_view bandKey) {
+    PclRows rows;
+    if (format != "GSM/EDGE") {
+        return rows;
+    }
+    const PclTable& table = PclTableOf(bandKey);
+    for (std::size_t row = table.run.first; row <= table.run.last; ++row) {
+        rows[row] = PclRunRow(table.run, row);
+    }
+    for (const auto& stored : table.stored) {
+        rows[stored.row] = Join({stored.pcl, stored.gamma, stored.dbm});
+    }
+    return rows;
+}
+
+MaxOutputPower ComputeMaxOutputPower(std::string_view format, std::string_view bandKey,
+                                     std::string_view powerClass) {
+    if (format == "LTE") {
+        return PowerLines(NominalLine(kLteNominalDbm, kLteTolerance));
+    }
+    if (format == "GSM/EDGE") {
+        return GsmTablePower(bandKey, powerClass);
+    }
+    if (format == "UMTS") {
+        return PowerLines(UmtsLine(bandKey, powerClass));
+    }
+    if (format == "C2K/1xEV-DO") {
+        return C2kPower(bandKey, powerClass);
+    }
+    if (format == "WiMAX") {
+        return WimaxPower(powerClass);
+    }
+    if (format == "TD-SCDMA") {
+        return PowerLines(TdScdmaLine(powerClass));
+    }
+    if (format == "Bluetooth") {
+        return PowerLines(BluetoothLine(powerClass), true);
+    }
+    if (format == "ZigBee") {
+        return PowerLines(MinimumLine(kZigBeeMinimumDbm));
+    }
+    if (format == "WLAN") {
+        return PowerLines(std::string(kWlanPowerText));
+    }
+    return {};
+}
+
+std::optional<int> FindGsmClassMaximum(std::string_view bandKey, std::string_view powerClass) {
+    const GsmClass* gsmClass = FindClassRow(kGsmClasses, powerClass);
+    return gsmClass ? GsmMaximumOnBand(*gsmClass, bandKey) : std::nullopt;
+}
+
+int ReadPclRowDbm(std::string_view rowText) {
+    std::string_view tail = rowText.size() > 2 ? rowText.substr(rowText.size() - 2) : rowText;
+    while (!tail.empty() && tail.front() == ' ') {
+        tail.remove_prefix(1);
+    }
+    int value = 0;
+    for (char c : tail) {
+        if (c < '0' || c > '9') {
+            break;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+bool IsPclRowDimmed(std::string_view rowText, int maximumDbm) {
+    return ReadPclRowDbm(rowText) > maximumDbm;
+}
+
+} // namespace tarnvel

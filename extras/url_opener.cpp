@@ -1,8 +1,0 @@
-#include "url_opener.h"
-
-#include <QDesktopServices>
-#include <QUrl>
-
-bool UrlOpener::open(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
-}

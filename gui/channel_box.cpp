@@ -1,0 +1,57 @@
+// The channel box hands each typed character to the window before the line edit sees it.
+#include "gui/channel_box.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+constexpr char16_t kEnter = 13;
+constexpr char16_t kBackspace = 8;
+} // namespace
+
+void ChannelBox::keyPressEvent(QKeyEvent* event) {
+    // Shortcuts (copy, paste, undo, select all) are editing commands, not typed characters.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    char16_t key = 0;
+    const QString text = event->text();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        key = kEnter;
+    } else if (event->key() == Qt::Key_Backspace) {
+        key = kBackspace;
+    } else if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7f) {
+        // Cursor movement and other keys that type nothing.
+        QLineEdit::keyPressEvent(event);
+        return;
+    } else if (text.size() == 1) {
+        key = text.at(0).unicode();
+    } else {
+        key = u'?'; // a composed run of characters is never a channel digit
+    }
+    if (onKeyPress) {
+        onKeyPress(key);
+    }
+    if (key == 0) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void ChannelBox::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && onClick) {
+        onClick();
+    }
+}
+
+void ChannelBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    const auto reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && onTabFocus) {
+        onTabFocus();
+    }
+}

@@ -1,0 +1,205 @@
+// The main window: owns the calculator state and every control, and carries the procedures of
+// the frequency view, channel entry, the band plan interface and the power view.
+#pragma once
+
+#include "core/band_plan.h"
+#include "gui/calculator_state.h"
+#include "core/channel_index.h"
+#include "gui/window_lookups.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class ChannelBox;
+class TwipsFrame;
+class TwipsGroupBox;
+class QFrame;
+class TwipsLine;
+class TwipsShape;
+class UrlOpener;
+namespace tarnvel {
+struct BandPlanRow;
+}
+
+// Which channel CalcChannelFrequency takes as its input.
+enum class ConversionInput {
+    ActiveSide, // the side ULEntry names
+    DLProbe,    // DLChannel, as the frequency view's probes need, whatever ULEntry holds
+};
+
+class frmTarnvel : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmTarnvel(QWidget* parent = nullptr);
+    ~frmTarnvel() override;
+
+    const CalculatorState& state() const { return s_; }
+
+    // Start-up and the window's procedures, named as the program's design names them.
+    void Form_Load();
+    void FillRadioFormats();
+    void cmbRadioFormat_Click();
+    void cmbBand_Click();
+    void cmdFreq_Click();
+    void optFreq_Click();
+
+    void ShowFrequencyView();
+    void ShowChannelFrequency(double dl, double ul);
+    void DrawBandOnScale();
+
+    void LoadBandPlan();
+    // knownPosition: where the input channel stands in its list, when the caller took it
+    // from there; -1 has it looked up (and rejected when absent).
+    void CalcChannelFrequency(ConversionInput input = ConversionInput::ActiveSide,
+                              int knownPosition = -1);
+    void SetValidChannelsText(const QString& text);
+
+    void txtChan_Click();
+    void txtULChan_Click();
+    // keyChar is the character code of the typed key; set to 0 it is swallowed.
+    void txtChan_KeyPress(char16_t& keyChar);
+    void txtULChan_KeyPress(char16_t& keyChar);
+    void sbChannel_Change();
+    void sbChannel_Scroll();
+    void RejectChannel();
+    std::int16_t FindChannelIndex() const;
+
+    void optPower_Click();
+    void cmdPower_Click();
+    void ShowPowerView();
+    void optPC_Click(int index);
+    void ShowMaxOutputPower();
+
+    void lblFwdFreq_MouseUp();
+    void lblRevFreq_MouseUp();
+    void mnuCopyDLFreq_Click();
+    void mnuCopyULFreq_Click();
+    void cmdHelp_Click();
+
+    // The About window opens its link through this opener; null means the desktop's own.
+    // Tests put a recording one here.
+    void setUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void BuildSelectionArea();
+    void BuildFrequencyView();
+    void BuildBandScale();
+    void BuildPowerView();
+    void BuildMenus();
+    void PrepareCopyLabels();
+    void ConnectHandlers();
+    void ShowScrollPosition(int position);
+    double EdgeCaptionValue(const QLabel* label) const;
+    ChannelBox* ActiveBox() const;
+
+    CalculatorState s_;
+    UrlOpener* urlOpener_ = nullptr;
+    // Built by LoadBandPlan whenever it replaces DLChannels or ULChannels.
+    tarnvel::ChannelIndex dlPositions_;
+    tarnvel::ChannelIndex ulPositions_;
+    // The loaded band's DL list in stretches along which its carriers never fall.
+    std::vector<tarnvel::PositionStretch> dlStretches_;
+    BandRowMemo bandRow_;
+    SpacingCaptionMemo spacingCaption_;
+
+public:
+    // Controls, named as in the window design; tests find them by objectName as well.
+    QPushButton* cmdHelp = nullptr;
+    QGroupBox* frmChannel = nullptr;
+    QLabel* lblRadioFormat = nullptr;
+    QComboBox* cmbRadioFormat = nullptr;
+    QLabel* lblBnd = nullptr;
+    QComboBox* cmbBand = nullptr;
+    QFrame* frmChan = nullptr;
+    QLabel* lblDL = nullptr;
+    ChannelBox* txtChan = nullptr;
+    QLabel* lblUL = nullptr;
+    ChannelBox* txtULChan = nullptr;
+    TwipsGroupBox* frmPwrClass = nullptr;
+    std::array<QRadioButton*, 9> optPC{};
+    QLabel* Label1 = nullptr;
+    TwipsShape* Shape1 = nullptr;
+    QScrollBar* sbChannel = nullptr;
+    QLabel* lblValidChannels = nullptr;
+    QPushButton* cmdFreq = nullptr;
+    QRadioButton* optFreq = nullptr;
+    QPushButton* cmdPower = nullptr;
+    QRadioButton* optPower = nullptr;
+    TwipsLine* Line5 = nullptr;
+
+    TwipsFrame* frmFreq = nullptr;
+    QLabel* lblDownlink = nullptr;
+    TwipsShape* Shape2 = nullptr;
+    QLabel* lblFwdFreq = nullptr;
+    QLabel* lblDLChan = nullptr;
+    QLabel* lblUplink = nullptr;
+    TwipsShape* Shape5 = nullptr;
+    QLabel* lblRevFreq = nullptr;
+    QLabel* lblULChan = nullptr;
+    QLabel* lblDLlow = nullptr;
+    QLabel* lblDLmid1 = nullptr;
+    QLabel* lblDLmid2 = nullptr;
+    QLabel* lblDLhigh = nullptr;
+    QLabel* lblULlow = nullptr;
+    QLabel* lblULmid1 = nullptr;
+    QLabel* lblULmid2 = nullptr;
+    QLabel* lblULhigh = nullptr;
+    QLabel* lblDLMidLsub = nullptr;
+    QLabel* lblDLMidHsub = nullptr;
+    QLabel* lblULMidLsub = nullptr;
+    QLabel* lblULMidHsub = nullptr;
+
+    TwipsFrame* Frame1 = nullptr;
+    TwipsShape* shpFreqScale1 = nullptr;
+    TwipsShape* shpSubBand = nullptr;
+    TwipsLine* lineFStart = nullptr;
+    TwipsLine* lineFStop = nullptr;
+    TwipsLine* Line1 = nullptr;
+    TwipsLine* Line2 = nullptr;
+    TwipsLine* Line3 = nullptr;
+    TwipsLine* Line4 = nullptr;
+    QLabel* lblFStart = nullptr;
+    QLabel* lblF1GHz = nullptr;
+    QLabel* lblF2GHz = nullptr;
+    QLabel* lblFStop = nullptr;
+    QLabel* lblSpec1 = nullptr;
+    QLabel* lblBandStart = nullptr;
+    QLabel* lblBandStop = nullptr;
+    TwipsShape* shpFreqScale2 = nullptr;
+    TwipsLine* lineFwd2 = nullptr;
+    TwipsLine* lineRev2 = nullptr;
+    TwipsLine* lineFDD = nullptr;
+    QLabel* lblFDD = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblChSpc_val = nullptr;
+
+    QFrame* frmPower = nullptr;
+    QLabel* lblMaxPwr = nullptr;
+    QLabel* lblMaxPwr_j = nullptr;
+    QLabel* lblLowerLimit = nullptr;
+    QLabel* lblUpperLimit = nullptr;
+    std::array<QLabel*, 3> lblPCLdBm{};
+    std::array<QLabel*, 3> lblGamma{};
+    std::array<QLabel*, 24> lblPCL{};
+
+    QMenu* mnuCopyDL = nullptr;
+    QAction* mnuCopyDLFreq = nullptr;
+    QMenu* mnuCopyUL = nullptr;
+    QAction* mnuCopyULFreq = nullptr;
+};

@@ -1,0 +1,85 @@
+// The window's side of the band catalogue: loading the selected band into the state and the
+// controls, and converting the current channel.
+#include "gui/main_window.h"
+
+#include "core/band_plan.h"
+#include "core/number_text.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+using tarnvel::BandPlanRow;
+
+void frmTarnvel::SetValidChannelsText(const QString& text) {
+    lblValidChannels->setText(QStringLiteral("Valid Channels: ") + text);
+}
+
+void frmTarnvel::LoadBandPlan() {
+    const BandPlanRow* row =
+        tarnvel::FindBandRow(s_.RadioFormat.toStdString(), s_.BandKey.toStdString());
+    if (row == nullptr) {
+        // A band without a row must not show the previous band's numbers as its own.
+        SetValidChannelsText(QString());
+        s_.DLChannels.clear();
+        dlPositions_ = {};
+        dlStretches_.clear();
+        lblBandStart->setText(QStringLiteral("0"));
+        lblBandStop->setText(QStringLiteral("0"));
+        sbChannel->setRange(0, 0);
+        sbChannel->setValue(0);
+        return;
+    }
+    SetValidChannelsText(QString::fromStdString(row->validChannelsText));
+    s_.DLChannels = tarnvel::BuildDLChannels(*row);
+    dlPositions_ = tarnvel::ChannelIndex(s_.DLChannels);
+    dlStretches_ = tarnvel::DLAscendingStretches(*row);
+    if (row->hasULList) {
+        s_.ULChannels = tarnvel::BuildULChannels(*row);
+        ulPositions_ = tarnvel::ChannelIndex(s_.ULChannels);
+    }
+    lblBandStart->setText(QString::fromStdString(tarnvel::FormatGeneral(row->bandStart)));
+    lblBandStop->setText(QString::fromStdString(tarnvel::FormatGeneral(row->bandStop)));
+    // The lists and edges are complete before the bar moves: a move runs its change handling.
+    sbChannel->setMinimum(0);
+    sbChannel->setMaximum(static_cast<int>(s_.DLChannels.size()) - 1);
+    sbChannel->setValue(0);
+    s_.DLChannel = s_.DLChannels.front();
+    if (s_.RadioFormat == QLatin1String("LTE") || s_.RadioFormat == QLatin1String("UMTS")) {
+        s_.ULChannel = s_.ULChannels.front();
+    }
+}
+
+void frmTarnvel::CalcChannelFrequency(ConversionInput input, int knownPosition) {
+    const bool probe = input == ConversionInput::DLProbe;
+    // A channel taken from its list is in it: only a channel from elsewhere is looked up.
+    if (knownPosition < 0) {
+        const std::int16_t savedEntry = s_.ULEntry;
+        if (probe) {
+            s_.ULEntry = 0;
+        }
+        const std::int16_t index = FindChannelIndex();
+        s_.ULEntry = savedEntry;
+        if (index == -1) {
+            RejectChannel();
+            return;
+        }
+    }
+    const BandPlanRow* row = bandRow_.ForKey(s_.BandKey);
+    double spacing = 0;
+    if (row != nullptr) {
+        const bool fromUL = !probe && s_.ULEntry != 0 && row->hasULList;
+        const auto side = fromUL ? tarnvel::ChannelSide::UL : tarnvel::ChannelSide::DL;
+        const auto result =
+            tarnvel::ConvertChannel(*row, fromUL ? s_.ULChannel : s_.DLChannel, side);
+        if (result.converted) {
+            s_.DLFreq = result.dlFreq;
+            s_.ULFreq = result.ulFreq;
+            if (row->hasULList) {
+                s_.DLChannel = result.dlChannel;
+                s_.ULChannel = result.ulChannel;
+            }
+            spacing = result.spacingKHz;
+        }
+    }
+    lblChSpc_val->setText(spacingCaption_.For(spacing));
+}

@@ -1,0 +1,115 @@
+// The display of the current channel: carriers, channel numbers, markers and duplex distance
+// on the band detail bar, and the channel boxes that fit the format.
+#include "gui/main_window.h"
+
+#include "core/band_lists.h"
+#include "core/band_plan.h"
+#include "gui/channel_box.h"
+#include "core/number_text.h"
+#include "gui/twips_items.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <cmath>
+
+double frmTarnvel::EdgeCaptionValue(const QLabel* label) const {
+    // The band plan writes the edges in the general number format; anything else reads as 0.
+    return tarnvel::ParseGeneral(label->text().toStdString()).value_or(0.0);
+}
+
+void frmTarnvel::ShowChannelFrequency(double dl, double ul) {
+    const bool paired = dl != ul;
+    if (paired) {
+        lblDownlink->setText(QStringLiteral("BTS TX (Fwd/DL)"));
+        for (QWidget* w : {static_cast<QWidget*>(lblUplink), static_cast<QWidget*>(lblRevFreq),
+                           static_cast<QWidget*>(lblULhigh), static_cast<QWidget*>(lblULlow),
+                           static_cast<QWidget*>(lblULmid1), static_cast<QWidget*>(lblULChan)}) {
+            w->show();
+        }
+        Shape5->setVisible(true);
+        mnuCopyDLFreq->setText(QStringLiteral("Copy DL Freq"));
+    } else {
+        lblDownlink->setText(QStringLiteral("TDD Freq"));
+        for (QWidget* w : {static_cast<QWidget*>(lblUplink), static_cast<QWidget*>(lblRevFreq),
+                           static_cast<QWidget*>(lblULhigh), static_cast<QWidget*>(lblULlow),
+                           static_cast<QWidget*>(lblULmid1), static_cast<QWidget*>(lblULmid2),
+                           static_cast<QWidget*>(lblULMidLsub), static_cast<QWidget*>(lblULMidHsub),
+                           static_cast<QWidget*>(lblULChan)}) {
+            w->hide();
+        }
+        Shape5->setVisible(false);
+        mnuCopyDLFreq->setText(QStringLiteral("Copy TDD Freq"));
+    }
+
+    const auto* row = bandRow_.ForKey(s_.BandKey);
+    const auto format = row != nullptr ? row->displayFormat : tarnvel::DisplayFormat::TwoDecimals;
+    lblFwdFreq->setText(QString::fromStdString(tarnvel::FormatFrequency(dl, format)));
+    lblRevFreq->setText(QString::fromStdString(tarnvel::FormatFrequency(ul, format)));
+    lblDLChan->setText(QStringLiteral("Ch: ") + QString::number(s_.DLChannel));
+
+    const double start = EdgeCaptionValue(lblBandStart);
+    const double stop = EdgeCaptionValue(lblBandStop);
+    const double L = shpFreqScale2->Left();
+    const double W = shpFreqScale2->Width();
+    // Equal edges cannot occur in the catalogue; they would leave k undefined.
+    const double k = stop != start ? W / (stop - start) : 0.0;
+    lineFwd2->setX1(static_cast<float>((dl - start) * k + L));
+    lineFwd2->setX2(lineFwd2->X1());
+    lineRev2->setX1(static_cast<float>((ul - start) * k + L));
+    lineRev2->setX2(lineRev2->X1());
+    lineFDD->setX1(lineFwd2->X1() - 15);
+    lineFDD->setX2(lineRev2->X1());
+
+    const bool ulNumbering = tarnvel::HasULNumbering(s_.RadioFormat.toStdString());
+    if (!ulNumbering) {
+        lblDL->setText(QStringLiteral("Channel"));
+        SetLeftTwips(lblDL, 600);
+        SetLeftTwips(txtChan, 600);
+        lblUL->hide();
+        txtULChan->hide();
+        lblULChan->setText(QStringLiteral("Ch: ") + QString::number(s_.DLChannel));
+        s_.ULEntry = 0;
+    } else {
+        lblDL->setText(QStringLiteral("DL Channel"));
+        SetLeftTwips(lblDL, 30);
+        SetLeftTwips(txtChan, 30);
+        lblUL->show();
+        txtULChan->show();
+        lblULChan->setText(QStringLiteral("Ch: ") + QString::number(s_.ULChannel));
+    }
+
+    const bool narrowBand = s_.BandKey == QLatin1String("BC5 450MHz NMT") ||
+                            s_.BandKey == QLatin1String("BC11 400MHz PAMR");
+    QFont font = lblFDD->font();
+    font.setPointSizeF(narrowBand ? 6 : 8);
+    lblFDD->setFont(font);
+    if (paired) {
+        lblFDD->setText(QStringLiteral(" ") +
+                        QString::fromStdString(tarnvel::FormatGeneral(std::fabs(dl - ul))) +
+                        QStringLiteral(" MHz "));
+    } else {
+        lblFDD->setText(QStringLiteral("TDD"));
+    }
+    // The label sizes itself to its caption; its width is read only after that.
+    lblFDD->adjustSize();
+    const double widthFDD = WidthTwips(lblFDD);
+    if (paired) {
+        SetLeftTwips(lblFDD, (lineFDD->X1() + lineFDD->X2()) / 2 - widthFDD / 2);
+    } else {
+        SetLeftTwips(lblFDD, W / 2 + L - widthFDD / 2);
+    }
+    SetTopTwips(lblFDD, shpFreqScale2->Top() + (narrowBand ? 60 : 30));
+
+    s_.PrevDLChannel = s_.DLChannel;
+    txtChan->setText(QString::number(s_.DLChannel));
+    txtULChan->setText(QString::number(s_.ULChannel));
+    s_.PrevULChannel = s_.ULChannel;
+
+    if (optFreq->isChecked()) {
+        ChannelBox* box = s_.ULEntry != 0 ? txtULChan : txtChan;
+        box->setFocus(Qt::OtherFocusReason);
+        box->setSelection(0, 10);
+    }
+}

@@ -1,0 +1,155 @@
+// Channel entry and navigation: the two channel boxes, the command keys, the scroll bar, the
+// rejection of a channel the band does not allow.
+#include "gui/channel_box.h"
+#include "gui/main_window.h"
+
+#include "core/number_text.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScrollBar>
+
+namespace {
+constexpr char16_t kEnter = 13;
+constexpr char16_t kBackspace = 8;
+constexpr int kMaxTypedLength = 6;
+} // namespace
+
+ChannelBox* frmTarnvel::ActiveBox() const {
+    return s_.ULEntry != 0 ? txtULChan : txtChan;
+}
+
+void frmTarnvel::txtChan_Click() {
+    txtChan->setSelection(0, 10);
+    s_.ULEntry = 0;
+}
+
+void frmTarnvel::txtULChan_Click() {
+    txtULChan->setSelection(0, 10);
+    s_.ULEntry = 1;
+}
+
+void frmTarnvel::txtULChan_KeyPress(char16_t& keyChar) {
+    txtChan_KeyPress(keyChar);
+}
+
+void frmTarnvel::txtChan_KeyPress(char16_t& keyChar) {
+    ChannelBox* box = ActiveBox();
+    if (keyChar == kEnter) {
+        keyChar = 0;
+        const QString text = box->text();
+        if (text.isEmpty()) {
+            box->setText(QString::number(s_.ULEntry != 0 ? s_.ULChannel : s_.DLChannel));
+            box->setFocus(Qt::OtherFocusReason);
+            box->setSelection(0, 10);
+            return;
+        }
+        // Pasted text can be anything; what is not a plain channel number is refused as a
+        // channel that the band does not allow.
+        const auto channel = tarnvel::ParseChannelText(text.trimmed().toStdString());
+        if (!channel) {
+            RejectChannel();
+        } else {
+            (s_.ULEntry != 0 ? s_.ULChannel : s_.DLChannel) = *channel;
+            CalcChannelFrequency();
+        }
+        ShowChannelFrequency(s_.DLFreq, s_.ULFreq);
+        ShowScrollPosition(FindChannelIndex());
+        return;
+    }
+    if (keyChar == u'+' || keyChar == u'=') {
+        keyChar = 0;
+        if (sbChannel->value() < sbChannel->maximum()) {
+            sbChannel->setValue(sbChannel->value() + 1);
+        } else {
+            QApplication::beep();
+        }
+        return;
+    }
+    if (keyChar == u'-') {
+        keyChar = 0;
+        if (sbChannel->value() > 0) {
+            sbChannel->setValue(sbChannel->value() - 1);
+        } else {
+            QApplication::beep();
+        }
+        return;
+    }
+    if (keyChar == kBackspace) {
+        return;
+    }
+    if (keyChar < u'0' || keyChar > u'9') {
+        const bool top = keyChar == u'T' || keyChar == u't' || keyChar == u'H' || keyChar == u'h';
+        const bool bottom =
+            keyChar == u'B' || keyChar == u'b' || keyChar == u'L' || keyChar == u'l';
+        keyChar = 0;
+        if (top || bottom) {
+            sbChannel->setValue(top ? sbChannel->maximum() : 0);
+            CalcChannelFrequency();
+            ShowChannelFrequency(s_.DLFreq, s_.ULFreq);
+            ShowScrollPosition(FindChannelIndex());
+        }
+        return;
+    }
+    // The digit replaces the selection, so only the length after typing counts.
+    const qsizetype lengthAfter = box->text().size() - box->selectedText().size() + 1;
+    if (lengthAfter > kMaxTypedLength) {
+        keyChar = 0;
+    }
+}
+
+void frmTarnvel::ShowScrollPosition(int position) {
+    // A channel that is in no list (only during a rejection that is being put right) leaves
+    // the bar where it is rather than pushing it to its minimum.
+    if (position >= 0) {
+        sbChannel->setValue(position);
+    }
+}
+
+void frmTarnvel::sbChannel_Scroll() {
+    sbChannel_Change();
+}
+
+void frmTarnvel::sbChannel_Change() {
+    const auto position = static_cast<std::size_t>(sbChannel->value());
+    if (s_.ULEntry == 1) {
+        if (position >= s_.ULChannels.size()) {
+            return;
+        }
+        s_.ULChannel = s_.ULChannels[position];
+    } else {
+        if (position >= s_.DLChannels.size()) {
+            return;
+        }
+        s_.DLChannel = s_.DLChannels[position];
+    }
+    CalcChannelFrequency(ConversionInput::ActiveSide, static_cast<int>(position));
+    ShowChannelFrequency(s_.DLFreq, s_.ULFreq);
+    ShowScrollPosition(FindChannelIndex());
+}
+
+void frmTarnvel::RejectChannel() {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Invalid Channel"),
+                    QStringLiteral("Please enter valid channel"), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("msgInvalidChannel"));
+    box.exec();
+    ChannelBox* target = nullptr;
+    if (s_.ULEntry != 0) {
+        s_.ULChannel = s_.PrevULChannel;
+        target = txtULChan;
+        target->setText(QString::number(s_.ULChannel));
+    } else {
+        s_.DLChannel = s_.PrevDLChannel;
+        target = txtChan;
+        target->setText(QString::number(s_.DLChannel));
+    }
+    target->setFocus(Qt::OtherFocusReason);
+    target->setSelection(0, 10);
+}
+
+std::int16_t frmTarnvel::FindChannelIndex() const {
+    const bool ul = s_.ULEntry != 0;
+    const auto& positions = ul ? ulPositions_ : dlPositions_;
+    return static_cast<std::int16_t>(positions.FirstPosition(ul ? s_.ULChannel : s_.DLChannel));
+}
