@@ -1,5 +1,7 @@
 #include "core/band_lists.h"
 
+#include "core/radio_format.h"
+
 #include <array>
 
 namespace tarnvel {
@@ -8,8 +10,10 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array kFormats = {"LTE"sv,      "UMTS"sv, "GSM/EDGE"sv,  "C2K/1xEV-DO"sv, "WiMAX"sv,
-                                 "TD-SCDMA"sv, "WLAN"sv, "Bluetooth"sv, "ZigBee"sv};
+constexpr std::array kFormats = {
+    radio_format::kLte,  radio_format::kUmts,      radio_format::kGsm,
+    radio_format::kC2k,  radio_format::kWimax,     radio_format::kTdScdma,
+    radio_format::kWlan, radio_format::kBluetooth, radio_format::kZigBee};
 
 constexpr std::array kLte = {"1"sv,  "2"sv,  "3"sv,  "4"sv,  "5"sv,  "6"sv,  "7"sv,  "8"sv,  "9"sv,
                              "10"sv, "11"sv, "12"sv, "13"sv, "14"sv, "17"sv, "18"sv, "19"sv, "20"sv,
@@ -49,45 +53,50 @@ std::span<const std::string_view> RadioFormats() {
 }
 
 std::span<const std::string_view> BandListOf(std::string_view format) {
-    if (format == "LTE") {
+    if (format == radio_format::kLte) {
         return kLte;
     }
-    if (format == "UMTS") {
+    if (format == radio_format::kUmts) {
         return kUmts;
     }
-    if (format == "GSM/EDGE") {
+    if (format == radio_format::kGsm) {
         return kGsm;
     }
-    if (format == "C2K/1xEV-DO") {
+    if (format == radio_format::kC2k) {
         return kC2k;
     }
-    if (format == "WiMAX") {
+    if (format == radio_format::kWimax) {
         return kWimax;
     }
-    if (format == "TD-SCDMA") {
+    if (format == radio_format::kTdScdma) {
         return kTdScdma;
     }
-    if (format == "Bluetooth") {
+    if (format == radio_format::kBluetooth) {
         return kBluetooth;
     }
-    if (format == "WLAN") {
+    if (format == radio_format::kWlan) {
         return kWlan;
     }
-    if (format == "ZigBee") {
+    if (format == radio_format::kZigBee) {
         return kZigBee;
     }
     return {};
 }
 
+bool HasNumberedBands(std::string_view format) {
+    return format == radio_format::kUmts || format == radio_format::kLte;
+}
+
 std::string MakeBandKey(std::string_view format, std::string_view bandEntry) {
-    if (format == "UMTS" || format == "LTE") {
+    if (HasNumberedBands(format)) {
         return std::string(format) + " Band " + std::string(bandEntry);
     }
     return std::string(bandEntry);
 }
 
 bool HasULNumbering(std::string_view format) {
-    return format == "UMTS" || format == "LTE" || format == "WiMAX" || format == "TD-SCDMA";
+    return format == radio_format::kUmts || format == radio_format::kLte ||
+           format == radio_format::kWimax || format == radio_format::kTdScdma;
 }
 
 } // namespace tarnvel

@@ -1,5 +1,7 @@
 #include "core/power_tables.h"
 
+#include "core/radio_format.h"
+
 #include <initializer_list>
 #include <span>
 
@@ -452,26 +454,26 @@ constexpr auto AllEnabled = [](const auto&, std::size_t) { return true; };
 } // namespace
 
 ClassOffer OfferPowerClasses(std::string_view format, std::string_view bandKey) {
-    if (format == "GSM/EDGE") {
+    if (format == radio_format::kGsm) {
         return OfferGsmClasses(bandKey);
     }
-    if (format == "LTE") {
+    if (format == radio_format::kLte) {
         return OfferClassRows(
             kLteClasses, [](const LteClass& lteClass, std::size_t) { return lteClass.enabled; });
     }
-    if (format == "UMTS") {
+    if (format == radio_format::kUmts) {
         return OfferUmtsClasses(bandKey);
     }
-    if (format == "C2K/1xEV-DO") {
+    if (format == radio_format::kC2k) {
         return OfferC2kClasses(bandKey);
     }
-    if (format == "TD-SCDMA") {
+    if (format == radio_format::kTdScdma) {
         return OfferClassRows(kTdScdmaClasses, AllEnabled);
     }
-    if (format == "WiMAX") {
+    if (format == radio_format::kWimax) {
         return OfferClassRows(kWimaxClasses, AllEnabled);
     }
-    if (format == "Bluetooth") {
+    if (format == radio_format::kBluetooth) {
         return OfferClassRows(kBluetoothClasses, AllEnabled);
     }
     return {};
@@ -497,7 +499,7 @@ std::optional<std::size_t> ChoosePowerClass(const ClassOptions& options,
 
 PclRows MakePclRows(std::string_view format, std::string_view bandKey) {
     PclRows rows;
-    if (format != "GSM/EDGE") {
+    if (format != radio_format::kGsm) {
         return rows;
     }
     const PclTable& table = PclTableOf(bandKey);
@@ -512,31 +514,31 @@ PclRows MakePclRows(std::string_view format, std::string_view bandKey) {
 
 MaxOutputPower ComputeMaxOutputPower(std::string_view format, std::string_view bandKey,
                                      std::string_view powerClass) {
-    if (format == "LTE") {
+    if (format == radio_format::kLte) {
         return PowerLines(NominalLine(kLteNominalDbm, kLteTolerance));
     }
-    if (format == "GSM/EDGE") {
+    if (format == radio_format::kGsm) {
         return GsmTablePower(bandKey, powerClass);
     }
-    if (format == "UMTS") {
+    if (format == radio_format::kUmts) {
         return PowerLines(UmtsLine(bandKey, powerClass));
     }
-    if (format == "C2K/1xEV-DO") {
+    if (format == radio_format::kC2k) {
         return C2kPower(bandKey, powerClass);
     }
-    if (format == "WiMAX") {
+    if (format == radio_format::kWimax) {
         return WimaxPower(powerClass);
     }
-    if (format == "TD-SCDMA") {
+    if (format == radio_format::kTdScdma) {
         return PowerLines(TdScdmaLine(powerClass));
     }
-    if (format == "Bluetooth") {
+    if (format == radio_format::kBluetooth) {
         return PowerLines(BluetoothLine(powerClass), true);
     }
-    if (format == "ZigBee") {
+    if (format == radio_format::kZigBee) {
         return PowerLines(MinimumLine(kZigBeeMinimumDbm));
     }
-    if (format == "WLAN") {
+    if (format == radio_format::kWlan) {
         return PowerLines(std::string(kWlanPowerText));
     }
     return {};

@@ -1,7 +1,7 @@
 #include "gui/main_window.h"
 
-#include "gui/accessibility.h"
 #include "core/band_lists.h"
+#include "gui/accessibility.h"
 #include "gui/channel_box.h"
 #include "gui/desktop_integration.h"
 #include "gui/twips_items.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/band_plan.h"
-#include "gui/calculator_state.h"
 #include "core/channel_index.h"
+#include "gui/calculator_state.h"
 #include "gui/window_lookups.h"
 
 #include <QWidget>

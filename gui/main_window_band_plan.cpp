@@ -2,6 +2,7 @@
 // controls, and converting the current channel.
 #include "gui/main_window.h"
 
+#include "core/band_lists.h"
 #include "core/band_plan.h"
 #include "core/number_text.h"
 
@@ -44,7 +45,7 @@ void frmTarnvel::LoadBandPlan() {
     sbChannel->setMaximum(static_cast<int>(s_.DLChannels.size()) - 1);
     sbChannel->setValue(0);
     s_.DLChannel = s_.DLChannels.front();
-    if (s_.RadioFormat == QLatin1String("LTE") || s_.RadioFormat == QLatin1String("UMTS")) {
+    if (tarnvel::HasNumberedBands(s_.RadioFormat.toStdString())) {
         s_.ULChannel = s_.ULChannels.front();
     }
 }

@@ -4,8 +4,8 @@
 
 #include "core/band_lists.h"
 #include "core/band_plan.h"
-#include "gui/channel_box.h"
 #include "core/number_text.h"
+#include "gui/channel_box.h"
 #include "gui/twips_items.h"
 
 #include <QAction>

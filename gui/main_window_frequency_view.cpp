@@ -3,9 +3,9 @@
 
 #include "core/band_lists.h"
 #include "core/band_plan.h"
-#include "gui/channel_box.h"
 #include "core/middle_search.h"
 #include "core/number_text.h"
+#include "gui/channel_box.h"
 #include "gui/twips_items.h"
 
 #include <QLabel>

@@ -1,8 +1,9 @@
 // The power view: the power classes of the format and band, and their maximum output power.
 #include "gui/main_window.h"
 
-#include "gui/channel_box.h"
 #include "core/power_tables.h"
+#include "core/radio_format.h"
+#include "gui/channel_box.h"
 #include "gui/twips_items.h"
 
 #include <QFrame>
@@ -84,7 +85,7 @@ void frmTarnvel::ShowPowerView() {
             optPC[i]->setEnabled(offer.options[i].enabled);
         }
     }
-    if (format == "GSM/EDGE") {
+    if (format == tarnvel::radio_format::kGsm) {
         const auto rows = tarnvel::MakePclRows(format, key);
         for (std::size_t r = 0; r < lblPCL.size(); ++r) {
             lblPCL[r]->setText(Text(rows[r]));
