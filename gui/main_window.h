@@ -1,5 +1,20 @@
-// The main window: owns the calculator state and every control, and carries the procedures of
-// the frequency view, channel entry, the band plan interface and the power view.
+// The main window: owns the calculator state and every control. Its procedures keep the names
+// of the window design and live in one file per subsystem:
+//
+//   main_window.cpp                  the controls (Build*), start-up (Form_Load), format and
+//                                    band selection, optFreq/cmdFreq_Click, closing, painting
+//   main_window_frequency_view.cpp   ShowFrequencyView (valid channels, low/middle/high rows)
+//   main_window_channel_display.cpp  ShowChannelFrequency (carriers, channel captions, markers)
+//   main_window_channel_entry.cpp    txtChan_*/txtULChan_*, sbChannel_*, RejectChannel,
+//                                    FindChannelIndex
+//   main_window_band_scale.cpp       DrawBandOnScale
+//   main_window_band_plan.cpp        LoadBandPlan, CalcChannelFrequency, SetValidChannelsText
+//   main_window_power_view.cpp       optPower_Click, cmdPower_Click, ShowPowerView, optPC_Click,
+//                                    ShowMaxOutputPower
+//   main_window_copy_menus.cpp       the copy menus, lblFwdFreq/lblRevFreq_MouseUp, and
+//                                    eventFilter (the frequency labels' mouse and keys)
+//   main_window_about.cpp            cmdHelp_Click
+// The Tab order and accessible names are set from main_window.cpp through accessibility.h.
 #pragma once
 
 #include "core/band_plan.h"
@@ -11,12 +26,12 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
@@ -28,9 +43,6 @@ class QFrame;
 class TwipsLine;
 class TwipsShape;
 class UrlOpener;
-namespace tarnvel {
-struct BandPlanRow;
-}
 
 // Which channel CalcChannelFrequency takes as its input.
 enum class ConversionInput {

@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 using tarnvel::BandPlanRow;
@@ -46,6 +47,8 @@ void frmTarnvel::LoadBandPlan() {
     sbChannel->setValue(0);
     s_.DLChannel = s_.DLChannels.front();
     if (tarnvel::HasNumberedBands(s_.RadioFormat.toStdString())) {
+        // Every row of a numbered format defines a UL list as long as its DL list.
+        Q_ASSERT(row->hasULList && s_.ULChannels.size() == s_.DLChannels.size());
         s_.ULChannel = s_.ULChannels.front();
     }
 }
@@ -54,12 +57,14 @@ void frmTarnvel::CalcChannelFrequency(ConversionInput input, int knownPosition) 
     const bool probe = input == ConversionInput::DLProbe;
     // A channel taken from its list is in it: only a channel from elsewhere is looked up.
     if (knownPosition < 0) {
-        const std::int16_t savedEntry = s_.ULEntry;
-        if (probe) {
-            s_.ULEntry = 0;
+        std::int16_t index = -1;
+        {
+            // A probe looks its channel up on the DL side, whatever side the user last chose;
+            // the rejection below sees the side as it was.
+            const QScopedValueRollback<std::int16_t> entry(s_.ULEntry,
+                                                           probe ? std::int16_t{0} : s_.ULEntry);
+            index = FindChannelIndex();
         }
-        const std::int16_t index = FindChannelIndex();
-        s_.ULEntry = savedEntry;
         if (index == -1) {
             RejectChannel();
             return;

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QScrollBar>
 
+#include <limits>
+
 namespace {
 constexpr char16_t kEnter = 13;
 constexpr char16_t kBackspace = 8;
@@ -151,5 +153,8 @@ void frmTarnvel::RejectChannel() {
 std::int16_t frmTarnvel::FindChannelIndex() const {
     const bool ul = s_.ULEntry != 0;
     const auto& positions = ul ? ulPositions_ : dlPositions_;
-    return static_cast<std::int16_t>(positions.FirstPosition(ul ? s_.ULChannel : s_.DLChannel));
+    const auto position = positions.FirstPosition(ul ? s_.ULChannel : s_.DLChannel);
+    // Positions are 16-bit in the window's design; the longest list has 2000 entries.
+    Q_ASSERT(position >= -1 && position <= std::numeric_limits<std::int16_t>::max());
+    return static_cast<std::int16_t>(position);
 }
