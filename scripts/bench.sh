@@ -16,7 +16,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-scripts/setup.sh build-bench -DBUILD_TESTING=OFF -DTARNVEL_BENCH=ON
+scripts/setup.sh bench
 export QT_QPA_PLATFORM=offscreen
 bench=build-bench/bench
 "$bench/tarnvel_bench_startup_runner" --runs "$runs" "$bench/tarnvel_bench_bare_window" \
