@@ -4,6 +4,7 @@
 #include "gui/accessibility.h"
 #include "gui/channel_box.h"
 #include "gui/desktop_integration.h"
+#include "gui/layout_fonts.h"
 #include "gui/twips_items.h"
 
 #include <QAction>
@@ -77,6 +78,7 @@ static void InitResources() {
 
 frmTarnvel::frmTarnvel(QWidget* parent) : QWidget(parent) {
     InitResources();
+    EnsureLayoutFonts();
     setObjectName(QStringLiteral("frmTarnvel"));
     setFont(UiFont(8.25));
     setFixedSize(602, 272); // the 9030 by 4080 twips of the window design

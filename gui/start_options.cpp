@@ -119,7 +119,8 @@ StartOptions ReadStartOptions(const QStringList& arguments) {
         QStringLiteral("N"));
     const QCommandLineOption ul(
         QStringLiteral("ul"),
-        QStringLiteral("Take N as a UL channel, typed into the UL box (LTE, UMTS)."));
+        QStringLiteral("Take N as a UL channel, typed into the UL channel box (LTE, UMTS, "
+                       "WiMAX, TD-SCDMA)."));
     const QCommandLineOption power(QStringLiteral("power"),
                                    QStringLiteral("Open in the power view (UE Power)."));
     QCommandLineOption firstFrame(QStringLiteral("quit-at-first-frame"));
