@@ -135,54 +135,6 @@ private slots:
         QCOMPARE(options.text, QStringLiteral("tarnvel: ") + message + QLatin1Char('\n'));
     }
 
-    void placesByForgivingNames_data() {
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("format");
-        QTest::addColumn<QString>("band");
-        QTest::addColumn<int>("channel"); // -1: none
-        QTest::addColumn<bool>("ul");
-        QTest::addColumn<bool>("power");
-        QTest::newRow("nothing") << ""
-                                 << ""
-                                 << "" << -1 << false << false;
-        QTest::newRow("power alone") << "--power"
-                                     << ""
-                                     << "" << -1 << false << true;
-        QTest::newRow("format alone takes its first band") << "--format c2k"
-                                                           << "C2K/1xEV-DO"
-                                                           << "BC0 800MHz" << -1 << false << false;
-        QTest::newRow("band key in another case") << "--format LTE --band \"lte band 43\""
-                                                  << "LTE"
-                                                  << "43" << -1 << false << false;
-        QTest::newRow("short names") << "--format gsm --band egsm900 --channel 1000"
-                                     << "GSM/EDGE"
-                                     << "E-GSM 900" << 1000 << false << false;
-        QTest::newRow("UL channel and power")
-            << "--format umts --band 1 --channel 9750 --ul --power"
-            << "UMTS"
-            << "1" << 9750 << true << true;
-        QTest::newRow("toolkit options are let through")
-            << "-platform offscreen -style fusion --format bt"
-            << "Bluetooth"
-            << "2.4 GHz Band" << -1 << false << false;
-    }
-    void placesByForgivingNames() {
-        QFETCH(QString, line);
-        QFETCH(QString, format);
-        QFETCH(QString, band);
-        QFETCH(int, channel);
-        QFETCH(bool, ul);
-        QFETCH(bool, power);
-        const StartOptions options = ReadStartOptions(Arguments(line));
-        QCOMPARE(options.outcome, StartOptions::Outcome::Open);
-        QCOMPARE(options.place.format, format);
-        QCOMPARE(options.place.band, band);
-        QCOMPARE(options.place.channel.value_or(-1), channel);
-        QCOMPARE(options.place.ulChannel, ul);
-        QCOMPARE(options.place.powerView, power);
-        QVERIFY(!options.quitAtFirstFrame);
-    }
-
     void helpAndVersionAnswerByThemselves() {
         for (const char* option : {"--help", "-h"}) {
             const StartOptions help = ReadStartOptions(Arguments(QString::fromLatin1(option)));
@@ -201,30 +153,46 @@ private slots:
         QCOMPARE(version.text, QStringLiteral("tarnvel 4.01RC4, released 2012-05-01\n"));
     }
 
-    // Each place is reached by the options and, in a second window, by the user's own
-    // selections; the two windows must then show exactly the same.
+    // Each place is read from the options by its forgiving names and reached by them and, in a
+    // second window, by the user's own selections; the two windows must then show the same.
     void optionsLandWhereSelectionsLead_data() {
         QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("format"); // the place as the lists name it; empty: none
         QTest::addColumn<QString>("band");
-        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("channel"); // -1: none
         QTest::addColumn<bool>("ul");
         QTest::addColumn<bool>("power");
         QTest::newRow("no options") << ""
                                     << ""
                                     << "" << -1 << false << false;
+        QTest::newRow("power view on the start-up band") << "--power"
+                                                         << ""
+                                                         << "" << -1 << false << true;
+        QTest::newRow("format alone takes its first band") << "--format c2k"
+                                                           << "C2K/1xEV-DO"
+                                                           << "BC0 800MHz" << -1 << false << false;
+        QTest::newRow("LTE, band key in another case") << "--format LTE --band \"lte band 43\""
+                                                       << "LTE"
+                                                       << "43" << -1 << false << false;
         QTest::newRow("LTE, DL channel") << "--format lte --band 7 --channel 3000"
                                          << "LTE"
                                          << "7" << 3000 << false << false;
         QTest::newRow("LTE, time-division band") << "--format lte --band 40"
                                                  << "LTE"
                                                  << "40" << -1 << false << false;
-        QTest::newRow("UMTS, UL channel") << "--format umts --band 1 --channel 9750 --ul"
-                                          << "UMTS"
-                                          << "1" << 9750 << true << false;
         QTest::newRow("LTE, first band's own channel") << "--format lte --band 1 --channel 0"
                                                        << "LTE"
                                                        << "1" << 0 << false << false;
+        QTest::newRow("UMTS, UL channel") << "--format umts --band 1 --channel 9750 --ul"
+                                          << "UMTS"
+                                          << "1" << 9750 << true << false;
+        QTest::newRow("UMTS, UL channel and power view")
+            << "--format umts --band 1 --channel 9750 --ul --power"
+            << "UMTS"
+            << "1" << 9750 << true << true;
+        QTest::newRow("GSM, short names") << "--format gsm --band egsm900 --channel 1000"
+                                          << "GSM/EDGE"
+                                          << "E-GSM 900" << 1000 << false << false;
         QTest::newRow("GSM, channel, power view")
             << "--format gsm --band \"DCS 1800\" --channel 700 --power"
             << "GSM/EDGE"
@@ -232,19 +200,20 @@ private slots:
         QTest::newRow("C2K, channel") << "--format C2K/1xEV-DO --band bc5 --channel 1600"
                                       << "C2K/1xEV-DO"
                                       << "BC5 450MHz NMT" << 1600 << false << false;
-        QTest::newRow("WiMAX, UL channel") << "--format wimax --band \"BC7.E (TDD)\" --channel "
-                                              "14020 --ul"
-                                           << "WiMAX"
-                                           << "BC7.E (TDD)" << 14020 << true << false;
+        QTest::newRow("WiMAX, UL channel")
+            << "--format wimax --band \"BC7.E (TDD)\" --channel 14020 --ul"
+            << "WiMAX"
+            << "BC7.E (TDD)" << 14020 << true << false;
         QTest::newRow("TD-SCDMA, channel") << "--format td-scdma --band 2 --channel 10100"
                                            << "TD-SCDMA"
                                            << "Band 2" << 10100 << false << false;
         QTest::newRow("ZigBee, power view") << "--format zigbee --band 2400 --power"
                                             << "ZigBee"
                                             << "2400 MHz Band" << -1 << false << true;
-        QTest::newRow("power view on the start-up band") << "--power"
-                                                         << ""
-                                                         << "" << -1 << false << true;
+        QTest::newRow("Bluetooth, toolkit options let through")
+            << "-platform offscreen -style fusion --format bt"
+            << "Bluetooth"
+            << "2.4 GHz Band" << -1 << false << false;
     }
     void optionsLandWhereSelectionsLead() {
         QFETCH(QString, line);
@@ -255,6 +224,12 @@ private slots:
         QFETCH(bool, power);
         const StartOptions options = ReadStartOptions(Arguments(line));
         QCOMPARE(options.outcome, StartOptions::Outcome::Open);
+        QCOMPARE(options.place.format, format);
+        QCOMPARE(options.place.band, band);
+        QCOMPARE(options.place.channel.value_or(-1), channel);
+        QCOMPARE(options.place.ulChannel, ul);
+        QCOMPARE(options.place.powerView, power);
+        QVERIFY(!options.quitAtFirstFrame);
 
         ModalWatcher modals;
         auto byOptions = StartWindow();
