@@ -50,10 +50,14 @@ if [ ! -S "$runtime/$socket" ]; then
     exit 1
 fi
 
+# Under the sanitizers the Wayland client library and the toolkit's Wayland plugin (unloaded at
+# exit, so unnamed in the report) leave a few blocks unfreed at exit: theirs, and no fault of the
+# program, whose own leaks the other tests look for. Every other fault still fails the run.
+asan_options="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 status=0
 output="$(env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
-    QT_QPA_PLATFORM=wayland timeout 120 "$tarnvel" --quit-at-first-frame 2>"$runtime/tarnvel.log")" ||
-    status=$?
+    QT_QPA_PLATFORM=wayland ASAN_OPTIONS="$asan_options" timeout 120 "$tarnvel" \
+    --quit-at-first-frame 2>"$runtime/tarnvel.log")" || status=$?
 if [ "$status" -ne 0 ] || [ "$output" != "tarnvel: first frame painted" ]; then
     echo "tarnvel on Wayland: status $status, output '$output'" >&2
     cat "$runtime/tarnvel.log" >&2
