@@ -1,7 +1,10 @@
 // Starts a baseline program, any reference programs and a measured program in turn, many
 // times, and reports for each the time from process start to its first painted frame and its
-// peak resident memory, with the ratios of the medians to the baseline. Every program prints
-// "first-paint-ns N" (the monotonic clock) when its first frame is painted; see first_paint.h.
+// peak resident memory, with the ratios of the medians: the measured program's to every other
+// one, and the references' to the baseline. The goals are for the measured program against
+// the program just before it on the command line, the floor it is held to. Every program
+// prints "first-paint-ns N" (the monotonic clock) when its first frame is painted; see
+// first_paint.h.
 //   tarnvel_bench_startup_runner [--runs N] BASELINE [REFERENCE...] MEASURED
 #include "bench_stats.h"
 
@@ -135,8 +138,8 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    // The last program is the one the goals are for; references in between show how much
-    // of the distance to the baseline the toolkit takes by itself.
+    // The last program is the one the goals are for, held to the one before it; the other
+    // ratios show how much of the distance to the baseline the toolkit takes by itself.
     const auto report = [&](const std::string& title, std::vector<std::vector<double>>& samples,
                             const char* unit, double goal) {
         bench::PrintHeading(title);
@@ -145,16 +148,23 @@ int main(int argc, char* argv[]) {
             summaries.push_back(bench::Summarise(samples[k]));
             bench::PrintSummary(ShortName(programs[k]), summaries.back(), unit);
         }
+        const auto ratio = [&](std::size_t of, std::size_t to) {
+            return ShortName(programs[of]) + " / " + ShortName(programs[to]);
+        };
         for (std::size_t k = 1; k + 1 < n; ++k) {
-            std::printf("  ratio %s / %s: %.3f\n", ShortName(programs[k]).c_str(),
-                        ShortName(programs[0]).c_str(), summaries[k].median / summaries[0].median);
+            std::printf("  ratio %s: %.3f\n", ratio(k, 0).c_str(),
+                        summaries[k].median / summaries[0].median);
         }
-        bench::PrintRatio(ShortName(programs[n - 1]) + " / " + ShortName(programs[0]),
-                          summaries[n - 1].median / summaries[0].median, goal);
+        for (std::size_t k = 0; k + 2 < n; ++k) {
+            std::printf("  ratio %s: %.3f\n", ratio(n - 1, k).c_str(),
+                        summaries[n - 1].median / summaries[k].median);
+        }
+        bench::PrintRatio(ratio(n - 1, n - 2), summaries[n - 1].median / summaries[n - 2].median,
+                          goal);
     };
     report("Start-up to the first painted frame (" + std::to_string(runs) +
                " alternated runs each, offscreen)",
-           paint, "ms", 1.25);
-    report("Peak resident memory", peak, "MiB", 1.2);
+           paint, "ms", 1.2);
+    report("Peak resident memory", peak, "MiB", 1.1);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "gui/desktop_integration.h"
 
+#include "gui/pictures.h"
+
 // Resources of a static library are registered by hand, outside any namespace.
 static void InitPackagingResources() {
     Q_INIT_RESOURCE(packaging);
@@ -7,5 +9,7 @@ static void InitPackagingResources() {
 
 QIcon ApplicationIcon() {
     InitPackagingResources();
-    return QIcon(QStringLiteral(":/tarnvel/%1.svg").arg(DesktopEntryId()));
+    // Drawn by the toolkit's SVG plugin, which the first frame does not need: the desktop asks
+    // for the picture when it shows the window in its task list.
+    return IconLoadedOnFirstUse(QStringLiteral(":/tarnvel/%1.svg").arg(DesktopEntryId()));
 }

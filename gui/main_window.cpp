@@ -4,6 +4,8 @@
 #include "gui/accessibility.h"
 #include "gui/channel_box.h"
 #include "gui/desktop_integration.h"
+#include "gui/layout_fonts.h"
+#include "gui/pictures.h"
 #include "gui/twips_items.h"
 
 #include <QAction>
@@ -77,10 +79,12 @@ static void InitResources() {
 
 frmTarnvel::frmTarnvel(QWidget* parent) : QWidget(parent) {
     InitResources();
+    EnsureLayoutFonts();
     setObjectName(QStringLiteral("frmTarnvel"));
     setFont(UiFont(8.25));
     setFixedSize(602, 272); // the 9030 by 4080 twips of the window design
     BuildSelectionArea();
+    PaintGroupFrameWithoutPlugins(*frmChannel);
     Line5 =
         new TwipsLine(QStringLiteral("Line5"), this, 0, 1740, 9000, 1740, QColor(128, 128, 128));
     BuildFrequencyView();
@@ -97,7 +101,7 @@ frmTarnvel::~frmTarnvel() = default;
 
 void frmTarnvel::BuildSelectionArea() {
     cmdHelp = Placed(new QPushButton(this), QStringLiteral("cmdHelp"), 8700, 0, 315, 315);
-    cmdHelp->setIcon(QIcon(QStringLiteral(":/tarnvel/help.svg")));
+    cmdHelp->setIcon(HelpPicture());
     cmdHelp->setIconSize(QSize(15, 15));
 
     frmChannel = Placed(new QGroupBox(this), QStringLiteral("frmChannel"), 120, 60, 8655, 1635);

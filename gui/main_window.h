@@ -14,7 +14,8 @@
 //   main_window_copy_menus.cpp       the copy menus, lblFwdFreq/lblRevFreq_MouseUp, and
 //                                    eventFilter (the frequency labels' mouse and keys)
 //   main_window_about.cpp            cmdHelp_Click
-// The Tab order and accessible names are set from main_window.cpp through accessibility.h.
+// The Tab order and accessible names are set from main_window.cpp through accessibility.h; the
+// command line's start place (start_options.h) is reached through the window's public handlers.
 #pragma once
 
 #include "core/band_plan.h"

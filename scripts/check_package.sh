@@ -45,6 +45,24 @@ if ldd "$program" | grep "not found"; then
     echo "check_package: $program lacks libraries" >&2
     exit 1
 fi
+# The manual page and the program's answers that need no display.
+man_page=/usr/share/man/man1/tarnvel.1.gz
+if [ ! -f "$man_page" ] || ! MANWIDTH=80 man -l "$man_page" 2>/dev/null | grep -q -- "--channel"; then
+    echo "check_package: the manual page $man_page is missing or unreadable" >&2
+    exit 1
+fi
+if ! env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version | grep -q "^tarnvel "; then
+    echo "check_package: $program --version failed" >&2
+    exit 1
+fi
+# The program's own copy of the layout faces, with their licences beside them.
+for file in LiberationSans-Regular.ttf LiberationSans-Bold.ttf LiberationSansNarrow-Regular.ttf \
+    COPYING.LiberationSans COPYING.LiberationSansNarrow GPL-2; do
+    if [ ! -f "/usr/share/tarnvel/fonts/$file" ]; then
+        echo "check_package: /usr/share/tarnvel/fonts/$file is missing" >&2
+        exit 1
+    fi
+done
 QT_QPA_PLATFORM=offscreen "$program" >"$log" 2>&1 &
 pid=$!
 sleep 3

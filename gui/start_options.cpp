@@ -1,0 +1,288 @@
+#include "gui/start_options.h"
+
+#include "core/band_lists.h"
+#include "core/band_plan.h"
+#include "core/name_lookup.h"
+#include "core/number_text.h"
+#include "gui/channel_box.h"
+#include "gui/main_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCommandLineParser>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kCandidates = 3;
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The options the toolkit reads from the same command line: they are left for it, and do not
+// show in the help.
+struct ToolkitOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr ToolkitOption kToolkitOptions[] = {
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"display", true},       {"qwindowgeometry", true},
+    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"style", true},         {"stylesheet", true},
+    {"session", true},       {"name", true},
+    {"title", true},         {"geometry", true},
+    {"reverse", false},      {"widgetcount", false},
+    {"nograb", false},       {"dograb", false},
+    {"sync", false},
+};
+
+StartOptions Failure(const QString& line) {
+    StartOptions options;
+    options.outcome = StartOptions::Outcome::Fail;
+    options.text = QStringLiteral("tarnvel: ") + line + QLatin1Char('\n');
+    return options;
+}
+
+QString JoinNames(const std::vector<std::string_view>& names) {
+    QStringList list;
+    for (auto name : names) {
+        list << Q(name);
+    }
+    return list.join(QStringLiteral(", "));
+}
+
+QString HelpText(const QCommandLineParser& parser) {
+    // The parser names the program after the running application, which does not exist yet.
+    QStringList lines = parser.helpText().split(QLatin1Char('\n'));
+    lines.front() = QStringLiteral("Usage: tarnvel [options]");
+    lines << QStringLiteral("Names are taken in any case, with or without their spaces and")
+          << QStringLiteral("dashes: --format gsm --band e-gsm900. Without options Tarnvel opens")
+          << QStringLiteral("on LTE band 1 in the frequency view.") << QString();
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Checks the channel against the band's own list, as the window would on Enter.
+std::optional<QString> ChannelFault(const QString& format, const std::string& key,
+                                    std::int32_t channel, bool ul) {
+    const tarnvel::BandPlanRow* row = tarnvel::FindBandRow(format.toStdString(), key);
+    const QString side = tarnvel::HasULNumbering(format.toStdString())
+                             ? (ul ? QStringLiteral("UL channel ") : QStringLiteral("DL channel "))
+                             : QStringLiteral("channel ");
+    if (row == nullptr) {
+        return QStringLiteral("%1 has no channels").arg(Q(key));
+    }
+    const auto list = ul ? tarnvel::BuildULChannels(*row) : tarnvel::BuildDLChannels(*row);
+    if (std::find(list.begin(), list.end(), channel) != list.end()) {
+        return std::nullopt;
+    }
+    return QStringLiteral("%1 has no %2%3 (Valid Channels: %4)")
+        .arg(Q(key), side, QString::number(channel), Q(row->validChannelsText));
+}
+
+} // namespace
+
+StartOptions ReadStartOptions(const QStringList& arguments) {
+    QCommandLineParser parser;
+    // "-platform offscreen", as the toolkit's options are written, is one option with a value.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Tarnvel converts radio channel numbers into carrier frequencies and "
+                       "shows the power classes of a band."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show these options and end."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and its date and end."));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QStringLiteral("Open on the radio format F (LTE, UMTS, GSM/EDGE, C2K/1xEV-DO, WiMAX, "
+                       "TD-SCDMA, WLAN, Bluetooth, ZigBee, or a short form such as gsm)."),
+        QStringLiteral("F"));
+    const QCommandLineOption band(
+        QStringLiteral("band"),
+        QStringLiteral("Open on the band B of that format, as the band list names it or by its "
+                       "key (LTE: 7 or \"LTE Band 7\"; GSM/EDGE: \"DCS 1800\")."),
+        QStringLiteral("B"));
+    const QCommandLineOption channel(
+        QStringLiteral("channel"),
+        QStringLiteral("Show channel N of that band, as if typed into the DL channel box."),
+        QStringLiteral("N"));
+    const QCommandLineOption ul(
+        QStringLiteral("ul"),
+        QStringLiteral("Take N as a UL channel, typed into the UL channel box (LTE, UMTS, "
+                       "WiMAX, TD-SCDMA)."));
+    const QCommandLineOption power(QStringLiteral("power"),
+                                   QStringLiteral("Open in the power view (UE Power)."));
+    QCommandLineOption firstFrame(QStringLiteral("quit-at-first-frame"));
+    firstFrame.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({help, version, format, band, channel, ul, power, firstFrame});
+    for (const auto& toolkit : kToolkitOptions) {
+        QCommandLineOption option(QString::fromLatin1(toolkit.name));
+        if (toolkit.takesValue) {
+            option.setValueName(QStringLiteral("value"));
+        }
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    const QString seeHelp = QStringLiteral(" (tarnvel --help lists the options)");
+    if (!parser.parse(arguments)) {
+        QString error = parser.errorText();
+        if (error.endsWith(QLatin1Char('.'))) {
+            error.chop(1);
+        }
+        return Failure(error + seeHelp);
+    }
+    if (parser.isSet(help)) {
+        StartOptions options;
+        options.outcome = StartOptions::Outcome::Print;
+        options.text = HelpText(parser);
+        return options;
+    }
+    if (parser.isSet(version)) {
+        StartOptions options;
+        options.outcome = StartOptions::Outcome::Print;
+        options.text =
+            QStringLiteral("tarnvel " TARNVEL_VERSION_TEXT ", released " TARNVEL_RELEASE_DATE "\n");
+        return options;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return Failure(
+            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().front()) +
+            seeHelp);
+    }
+    if (parser.isSet(band) && !parser.isSet(format)) {
+        return Failure(QStringLiteral("--band needs --format, the radio format of the band"));
+    }
+    if (parser.isSet(channel) && !parser.isSet(band)) {
+        return Failure(QStringLiteral("--channel needs --format and --band, the band of the "
+                                      "channel"));
+    }
+    if (parser.isSet(ul) && !parser.isSet(channel)) {
+        return Failure(QStringLiteral("--ul needs --channel, the UL channel to show"));
+    }
+
+    StartOptions options;
+    options.quitAtFirstFrame = parser.isSet(firstFrame);
+    options.platformOption = parser.value(QStringLiteral("platform"));
+    StartPlace& place = options.place;
+    place.powerView = parser.isSet(power);
+    if (!parser.isSet(format)) {
+        return options;
+    }
+    const std::string formatText = parser.value(format).toStdString();
+    const auto formatName = tarnvel::ResolveFormat(formatText);
+    if (!formatName) {
+        return Failure(QStringLiteral("no radio format is called \"%1\"; the closest are %2")
+                           .arg(parser.value(format),
+                                JoinNames(tarnvel::ClosestFormats(formatText, kCandidates))));
+    }
+    place.format = Q(*formatName);
+    if (!parser.isSet(band)) {
+        place.band = Q(tarnvel::BandListOf(*formatName).front());
+        return options;
+    }
+    const std::string bandText = parser.value(band).toStdString();
+    const auto entry = tarnvel::ResolveBandEntry(*formatName, bandText);
+    if (!entry) {
+        return Failure(
+            QStringLiteral("%1 has no band \"%2\"; the closest are %3")
+                .arg(place.format, parser.value(band),
+                     JoinNames(tarnvel::ClosestBands(*formatName, bandText, kCandidates))));
+    }
+    place.band = Q(*entry);
+    if (!parser.isSet(channel)) {
+        return options;
+    }
+    const auto number = tarnvel::ParseChannelText(parser.value(channel).toStdString());
+    if (!number) {
+        return Failure(QStringLiteral("\"%1\" is not a channel number (--channel)")
+                           .arg(parser.value(channel)));
+    }
+    place.channel = *number;
+    place.ulChannel = parser.isSet(ul);
+    if (place.ulChannel && !tarnvel::HasULNumbering(*formatName)) {
+        return Failure(
+            QStringLiteral("%1 has no UL channel numbers of its own (--ul)").arg(place.format));
+    }
+    if (const auto fault = ChannelFault(place.format, tarnvel::MakeBandKey(*formatName, *entry),
+                                        *number, place.ulChannel)) {
+        return Failure(*fault);
+    }
+    return options;
+}
+
+namespace {
+
+void PressKey(ChannelBox* box, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(box, &release);
+}
+
+} // namespace
+
+void GoToStartPlace(frmTarnvel& window, const StartPlace& place) {
+    if (!place.format.isEmpty()) {
+        // A selection from code runs the list's handler, as the user's choice does; choosing
+        // the entry that is already selected changes nothing, as it would for the user.
+        window.cmbRadioFormat->setCurrentIndex(
+            window.cmbRadioFormat->findText(place.format, Qt::MatchExactly));
+        window.cmbBand->setCurrentIndex(window.cmbBand->findText(place.band, Qt::MatchExactly));
+    }
+    if (place.channel) {
+        // A click into the box, the digits and Enter, each through the box's key handling.
+        ChannelBox* box = place.ulChannel ? window.txtULChan : window.txtChan;
+        box->setFocus(Qt::MouseFocusReason);
+        if (place.ulChannel) {
+            window.txtULChan_Click();
+        } else {
+            window.txtChan_Click();
+        }
+        for (const QChar digit : QString::number(*place.channel)) {
+            PressKey(box, Qt::Key_0 + digit.digitValue(), QString(digit));
+        }
+        PressKey(box, Qt::Key_Return, QStringLiteral("\r"));
+    }
+    if (place.powerView) {
+        window.optPower_Click();
+    }
+}
+
+namespace {
+
+class FirstFrameQuit : public QObject {
+public:
+    explicit FirstFrameQuit(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After the whole frame: its children paint once this event has been handled.
+            QTimer::singleShot(0, qApp, [] {
+                std::fputs("tarnvel: first frame painted\n", stdout);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void QuitAtFirstFrame(QWidget& window) {
+    new FirstFrameQuit(window);
+}
