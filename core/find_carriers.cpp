@@ -27,6 +27,7 @@ struct Segment {
 struct Side {
     const BandPlanRow* row;
     std::string_view format; // the radio_format constant
+    std::string_view entry;  // in the format's band list
     ChannelSide side;
     bool unpaired;
     std::vector<Segment> segments;
@@ -170,7 +171,7 @@ std::vector<Side> BuildSides() {
                 if (side == ChannelSide::UL && unpaired) {
                     continue; // the one carrier is the DL one
                 }
-                Side s{row, format, side, unpaired, SegmentsOf(*row, side), 0, 0};
+                Side s{row, format, entry, side, unpaired, SegmentsOf(*row, side), 0, 0};
                 SetCoverage(s);
                 sides.push_back(std::move(s));
             }
@@ -269,9 +270,10 @@ std::vector<CarrierMatch> FindCarriers(double frequencyMHz, std::string_view for
         if (!nearest) {
             continue;
         }
-        matches.push_back({s.format, s.row->key, s.side, nearest->channel, nearest->position,
-                           nearest->carrier, nearest->distance == 0 ? 0 : nearest->offsetMHz * 1000,
-                           s.unpaired, s.row->displayFormat});
+        matches.push_back({s.format, s.row->key, s.entry, s.side, nearest->channel,
+                           nearest->position, nearest->carrier,
+                           nearest->distance == 0 ? 0 : nearest->offsetMHz * 1000, s.unpaired,
+                           s.row->displayFormat});
     }
     // The sides stand in format, band and side order already.
     std::stable_sort(matches.begin(), matches.end(),
@@ -279,6 +281,21 @@ std::vector<CarrierMatch> FindCarriers(double frequencyMHz, std::string_view for
                          return std::fabs(a.offsetKHz) < std::fabs(b.offsetKHz);
                      });
     return matches;
+}
+
+CarrierMatchTexts DescribeCarrierMatch(const CarrierMatch& match) {
+    CarrierMatchTexts texts;
+    texts.format = match.format;
+    texts.band = HasNumberedBands(match.format) ? "Band " + std::string(match.bandEntry)
+                                                : std::string(match.bandEntry);
+    texts.side = match.unpaired ? "TDD" : match.side == ChannelSide::UL ? "UL" : "DL";
+    texts.channel = std::to_string(match.channel);
+    texts.carrier = FormatFrequency(match.carrierMHz, match.displayFormat);
+    // The offset of a computed carrier carries binary noise below the hertz.
+    const double hertzRounded = std::round(match.offsetKHz * 1000) / 1000;
+    texts.offset =
+        hertzRounded == 0 ? "0" : (hertzRounded > 0 ? "+" : "") + FormatGeneral(hertzRounded);
+    return texts;
 }
 
 } // namespace tarnvel

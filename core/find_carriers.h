@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +22,9 @@ inline constexpr double kSameCarrierMHz = 1e-6;
 // spacing there (and by 1 Hz). Where that spacing is variable (0), the end is widened by half
 // the distance to the side's next carrier, and a side with a single carrier only by the 1 Hz.
 struct CarrierMatch {
-    std::string_view format;  // a radio_format constant
-    std::string_view bandKey; // the row's key (points into the catalogue)
+    std::string_view format;    // a radio_format constant
+    std::string_view bandKey;   // the row's key (points into the catalogue)
+    std::string_view bandEntry; // the band as its format's band list offers it ("1", "DCS 1800")
     // Which carrier matched. For formats with one number per carrier pair, which carrier of
     // that number; a band with one carrier per channel is reported once, as DL (see unpaired).
     ChannelSide side = ChannelSide::DL;
@@ -39,5 +41,16 @@ struct CarrierMatch {
 // format-list and band-list order, DL before UL. An empty format searches every format; an
 // unknown format, or a frequency that is not finite or is negative, gives nothing.
 std::vector<CarrierMatch> FindCarriers(double frequencyMHz, std::string_view format = {});
+
+// What a result shows in each column, the same for every front end.
+struct CarrierMatchTexts {
+    std::string format;  // "LTE"
+    std::string band;    // "Band 1" where the band list numbers the bands, else its entry
+    std::string side;    // "DL", "UL", or "TDD" where a channel has one carrier
+    std::string channel; // "300"
+    std::string carrier; // in the band's display format: "2140.00"
+    std::string offset;  // kHz to the hertz, signed: "0", "+30", "-12.5"
+};
+CarrierMatchTexts DescribeCarrierMatch(const CarrierMatch& match);
 
 } // namespace tarnvel

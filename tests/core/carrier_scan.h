@@ -22,6 +22,7 @@ namespace carrier_scan {
 struct ScannedSide {
     const tarnvel::BandPlanRow* row = nullptr;
     std::string_view format;
+    std::string_view entry;
     std::size_t formatRank = 0;
     std::size_t bandRank = 0;
     tarnvel::ChannelSide side = tarnvel::ChannelSide::DL;
@@ -79,6 +80,7 @@ inline std::vector<ScannedSide> ConvertEverySide() {
             ScannedSide band;
             band.row = row;
             band.format = formats[f];
+            band.entry = bands[b];
             band.formatRank = f;
             band.bandRank = b;
             ScannedSide dlSide = band;
@@ -146,8 +148,9 @@ inline std::vector<tarnvel::CarrierMatch> NearestOnEverySide(const std::vector<S
             }
         }
         const double offset = f - s.carriers[best];
-        matches.push_back({s.format, s.row->key, s.side, s.channels[best], s.positions[best],
-                           s.carriers[best], bestDistance == 0 ? 0 : offset * 1000, s.unpaired,
+        matches.push_back({s.format, s.row->key, s.entry, s.side, s.channels[best],
+                           s.positions[best], s.carriers[best],
+                           bestDistance == 0 ? 0 : offset * 1000, s.unpaired,
                            s.row->displayFormat});
         ranks.emplace_back(s.formatRank, s.bandRank, s.side == tarnvel::ChannelSide::DL ? 0 : 1);
     }

@@ -42,9 +42,9 @@ QString Describe(const std::vector<CarrierMatch>& matches) {
 }
 
 bool Same(const CarrierMatch& a, const CarrierMatch& b) {
-    return a.format == b.format && a.bandKey == b.bandKey && a.side == b.side &&
-           a.channel == b.channel && a.position == b.position && a.carrierMHz == b.carrierMHz &&
-           a.offsetKHz == b.offsetKHz && a.unpaired == b.unpaired &&
+    return a.format == b.format && a.bandKey == b.bandKey && a.bandEntry == b.bandEntry &&
+           a.side == b.side && a.channel == b.channel && a.position == b.position &&
+           a.carrierMHz == b.carrierMHz && a.offsetKHz == b.offsetKHz && a.unpaired == b.unpaired &&
            a.displayFormat == b.displayFormat;
 }
 
@@ -277,6 +277,44 @@ private slots:
         QFETCH(QString, format);
         QVERIFY2(FindCarriers(frequency, format.toStdString()).empty(),
                  qPrintable(Describe(FindCarriers(frequency, format.toStdString()))));
+    }
+
+    // The columns of a result, as the window and any other front end show them.
+    void matchTexts_data() {
+        QTest::addColumn<double>("frequency");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("ul");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("numbered band, exact")
+            << 2140.0 << "LTE Band 1" << false
+            << QStringList{"LTE", "Band 1", "DL", "300", "2140.00", "0"};
+        QTest::newRow("UL above the nearest channel")
+            << 1950.13 << "UMTS Band 1" << true
+            << QStringList{"UMTS", "Band 1", "UL", "9751", "1950.20", "-70"};
+        QTest::newRow("band list entry, UL of one number")
+            << 880.25 << "E-GSM 900" << true
+            << QStringList{"GSM/EDGE", "E-GSM 900", "UL", "975", "880.20", "+50"};
+        QTest::newRow("one carrier per channel")
+            << 2412.0 << "2.4 GHz (b/g/n)" << false
+            << QStringList{"WLAN", "2.4 GHz (b/g/n)", "TDD", "1", "2412.00", "0"};
+        QTest::newRow("finer display format, fraction of a kHz")
+            << 959.98 << "BC2 TACS" << false
+            << QStringList{"C2K/1xEV-DO", "BC2 TACS", "DL", "1000", "959.9875", "-7.5"};
+    }
+    void matchTexts() {
+        QFETCH(double, frequency);
+        QFETCH(QString, key);
+        QFETCH(bool, ul);
+        QFETCH(QStringList, texts);
+        const auto matches = FindCarriers(frequency);
+        const auto match = std::find_if(matches.begin(), matches.end(), [&](const CarrierMatch& m) {
+            return Q(m.bandKey) == key && m.side == (ul ? ChannelSide::UL : ChannelSide::DL);
+        });
+        QVERIFY2(match != matches.end(), qPrintable(Describe(matches)));
+        const auto t = DescribeCarrierMatch(*match);
+        QCOMPARE((QStringList{Q(t.format), Q(t.band), Q(t.side), Q(t.channel), Q(t.carrier),
+                              Q(t.offset)}),
+                 texts);
     }
 
     void frequencyText_data() {
