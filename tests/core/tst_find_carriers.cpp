@@ -79,7 +79,8 @@ std::vector<double> RandomFrequencies(unsigned seed, int count) {
 }
 
 // Half-way between each carrier and the next higher one, on every side: where the nearest
-// channel changes hands and rounding decides.
+// channel changes hands and rounding decides. Sides that share a raster share midpoints; each
+// is searched once.
 std::vector<double> Midpoints() {
     std::vector<double> midpoints;
     for (const auto& s : Scanned()) {
@@ -89,6 +90,8 @@ std::vector<double> Midpoints() {
             midpoints.push_back((carriers[i - 1] + carriers[i]) / 2);
         }
     }
+    std::sort(midpoints.begin(), midpoints.end());
+    midpoints.erase(std::unique(midpoints.begin(), midpoints.end()), midpoints.end());
     return midpoints;
 }
 
