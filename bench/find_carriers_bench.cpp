@@ -8,7 +8,6 @@
 
 #include "core/find_carriers.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,13 +15,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-template <typename Action> double MicrosecondsOf(Action&& action) {
-    const auto start = Clock::now();
-    action();
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
+using bench::MicrosecondsOf;
 
 bool SameMatches(const std::vector<tarnvel::CarrierMatch>& a,
                  const std::vector<tarnvel::CarrierMatch>& b) {

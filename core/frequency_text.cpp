@@ -1,5 +1,7 @@
 #include "core/frequency_text.h"
 
+#include "core/number_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -7,20 +9,6 @@
 namespace tarnvel {
 
 namespace {
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 bool SameLetters(std::string_view text, std::string_view lowerCase) {
     if (text.size() != lowerCase.size()) {
@@ -53,7 +41,7 @@ std::optional<int> UnitExponent(std::string_view unit) {
 } // namespace
 
 std::optional<double> ParseFrequencyMHz(std::string_view text) {
-    text = Trimmed(text);
+    text = TrimAsciiSpace(text);
     // The digits without the separator, and how many of them follow it.
     std::string digits;
     int fractionDigits = 0;
@@ -70,7 +58,7 @@ std::optional<double> ParseFrequencyMHz(std::string_view text) {
             break;
         }
     }
-    const auto exponent = UnitExponent(Trimmed(text.substr(i)));
+    const auto exponent = UnitExponent(TrimAsciiSpace(text.substr(i)));
     if (digits.empty() || !exponent) {
         return std::nullopt;
     }
