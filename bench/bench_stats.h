@@ -1,12 +1,22 @@
-// Minimum, median and maximum of a set of samples, and the line that prints them.
+// Minimum, median and maximum of a set of samples, the line that prints them, and the clock
+// that takes them.
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace bench {
+
+// How long the action takes, in microseconds of the steady clock.
+template <typename Action> double MicrosecondsOf(Action&& action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+        .count();
+}
 
 struct Summary {
     double min = 0;

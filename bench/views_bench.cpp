@@ -30,13 +30,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-template <typename Action> double MicrosecondsOf(Action&& action) {
-    const auto start = Clock::now();
-    action();
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
+using bench::MicrosecondsOf;
 
 void Settle() {
     QCoreApplication::processEvents();

@@ -128,13 +128,18 @@ bool IsAsciiSpace(char c) {
 }
 } // namespace
 
-std::optional<std::int32_t> ParseChannelText(std::string_view text) {
+std::string_view TrimAsciiSpace(std::string_view text) {
     while (!text.empty() && IsAsciiSpace(text.front())) {
         text.remove_prefix(1);
     }
     while (!text.empty() && IsAsciiSpace(text.back())) {
         text.remove_suffix(1);
     }
+    return text;
+}
+
+std::optional<std::int32_t> ParseChannelText(std::string_view text) {
+    text = TrimAsciiSpace(text);
     if (text.empty()) {
         return std::nullopt;
     }

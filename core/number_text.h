@@ -28,6 +28,9 @@ inline std::string FormatFrequency(double value, DisplayFormat format) {
 // Reads back a text written by FormatGeneral; nothing for anything else.
 std::optional<double> ParseGeneral(std::string_view text);
 
+// The text without the ASCII white space around it.
+std::string_view TrimAsciiSpace(std::string_view text);
+
 // A channel number as typed or pasted: ASCII white space around it is ignored, the rest must
 // be a plain run of ASCII digits within the 32-bit signed range.
 std::optional<std::int32_t> ParseChannelText(std::string_view text);

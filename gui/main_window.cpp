@@ -94,6 +94,7 @@ frmTarnvel::frmTarnvel(QWidget* parent) : QWidget(parent) {
     ConnectHandlers();
     PrepareCopyLabels();
     SetUpAccessibility(*this);
+    BuildFindControl();
     setWindowIcon(ApplicationIcon());
 }
 

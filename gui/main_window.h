@@ -14,6 +14,8 @@
 //   main_window_copy_menus.cpp       the copy menus, lblFwdFreq/lblRevFreq_MouseUp, and
 //                                    eventFilter (the frequency labels' mouse and keys)
 //   main_window_about.cpp            cmdHelp_Click
+//   main_window_find.cpp             BuildFindControl (cmdFind, Ctrl+F), cmdFind_Click,
+//                                    ShowFoundCarrier (a result of the find window shown)
 // The Tab order and accessible names are set from main_window.cpp through accessibility.h; the
 // command line's start place (start_options.h) is reached through the window's public handlers.
 #pragma once
@@ -44,6 +46,11 @@ class QFrame;
 class TwipsLine;
 class TwipsShape;
 class UrlOpener;
+class frmFind;
+
+namespace tarnvel {
+struct CarrierMatch;
+}
 
 // Which channel CalcChannelFrequency takes as its input.
 enum class ConversionInput {
@@ -100,6 +107,12 @@ public:
     void mnuCopyULFreq_Click();
     void cmdHelp_Click();
 
+    // Find by frequency: opens the find window (made at its first opening); shows a result
+    // picked there as selecting its band and entering its channel would.
+    void cmdFind_Click();
+    void ShowFoundCarrier(const tarnvel::CarrierMatch& match);
+    frmFind* findWindow() const { return findWindow_; }
+
     // The About window opens its link through this opener; null means the desktop's own.
     // Tests put a recording one here.
     void setUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
@@ -115,6 +128,7 @@ private:
     void BuildBandScale();
     void BuildPowerView();
     void BuildMenus();
+    void BuildFindControl();
     void PrepareCopyLabels();
     void ConnectHandlers();
     void ShowScrollPosition(int position);
@@ -130,10 +144,12 @@ private:
     std::vector<tarnvel::PositionStretch> dlStretches_;
     BandRowMemo bandRow_;
     SpacingCaptionMemo spacingCaption_;
+    frmFind* findWindow_ = nullptr;
 
 public:
     // Controls, named as in the window design; tests find them by objectName as well.
     QPushButton* cmdHelp = nullptr;
+    QPushButton* cmdFind = nullptr; // opens the find window; not of the window design
     QGroupBox* frmChannel = nullptr;
     QLabel* lblRadioFormat = nullptr;
     QComboBox* cmbRadioFormat = nullptr;

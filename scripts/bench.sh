@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tarnvel with its benchmarks and measures it, offscreen, side by side with a bare
-# window of the toolkit and with short bands; prints min/median/max and the ratios against
-# their goals.
+# window of the toolkit and with short bands, and the search by frequency side by side with a
+# scan of every channel; prints min/median/max and the ratios against their goals.
 #   scripts/bench.sh [--runs N] [--samples N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,3 +22,4 @@ bench=build-bench/bench
 "$bench/tarnvel_bench_startup_runner" --runs "$runs" "$bench/tarnvel_bench_bare_window" \
     "$bench/tarnvel_bench_label_window" "$bench/tarnvel_bench_main_window"
 "$bench/tarnvel_bench_views" --samples "$samples"
+"$bench/tarnvel_bench_find_carriers" --samples "$samples"

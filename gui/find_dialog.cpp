@@ -1,0 +1,251 @@
+#include "gui/find_dialog.h"
+
+#include "core/band_lists.h"
+#include "core/frequency_text.h"
+#include "core/number_text.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace {
+
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+enum Column { kFormat, kBand, kSide, kChannel, kCarrier, kOffset, kColumnCount };
+
+bool IsEnter(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier);
+}
+
+bool MovesInTheTable(const QKeyEvent* key) {
+    return key->modifiers() == Qt::NoModifier &&
+           (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
+            key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown);
+}
+
+QString Megahertz(double frequencyMHz) {
+    return Q(tarnvel::FormatGeneral(frequencyMHz)) + QStringLiteral(" MHz");
+}
+
+} // namespace
+
+frmFind::frmFind(QWidget& owner) : QDialog(&owner), owner_(owner) {
+    setObjectName(QStringLiteral("frmFind"));
+    setWindowTitle(QStringLiteral("Find by Frequency"));
+    // A window does not take its parent's font by itself; this one reads like the main window.
+    setFont(owner.font());
+    setModal(false);
+
+    lblFrequency = new QLabel(QStringLiteral("&Frequency:"), this);
+    lblFrequency->setObjectName(QStringLiteral("lblFrequency"));
+    txtFrequency = new QLineEdit(this);
+    txtFrequency->setObjectName(QStringLiteral("txtFrequency"));
+    txtFrequency->setPlaceholderText(QStringLiteral("for example 1842.5 MHz"));
+    lblFrequency->setBuddy(txtFrequency);
+
+    lblFormat = new QLabel(QStringLiteral("F&ormat:"), this);
+    lblFormat->setObjectName(QStringLiteral("lblFormat"));
+    cmbFormat = new QComboBox(this);
+    cmbFormat->setObjectName(QStringLiteral("cmbFormat"));
+    cmbFormat->addItem(QStringLiteral("All formats"), QString());
+    for (const auto format : tarnvel::RadioFormats()) {
+        cmbFormat->addItem(Q(format), Q(format));
+    }
+    lblFormat->setBuddy(cmbFormat);
+
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+
+    tblResults = new QTableWidget(0, kColumnCount, this);
+    tblResults->setObjectName(QStringLiteral("tblResults"));
+    tblResults->setHorizontalHeaderLabels({QStringLiteral("Format"), QStringLiteral("Band"),
+                                           QStringLiteral("Side"), QStringLiteral("Channel"),
+                                           QStringLiteral("Carrier (MHz)"),
+                                           QStringLiteral("Offset (kHz)")});
+    tblResults->verticalHeader()->hide();
+    // Rows as high as their text needs, at every scale; the band names take the spare width.
+    tblResults->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tblResults->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tblResults->horizontalHeader()->setSectionResizeMode(kBand, QHeaderView::Stretch);
+    tblResults->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblResults->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblResults->setWordWrap(false);
+    tblResults->setAlternatingRowColors(true);
+    // Tab leaves the table for the next control; the arrow keys move between the results.
+    tblResults->setTabKeyNavigation(false);
+
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    // Enter picks a result; it must never press this button instead.
+    cmdClose->setAutoDefault(false);
+
+    auto* entry = new QGridLayout;
+    entry->addWidget(lblFrequency, 0, 0);
+    entry->addWidget(txtFrequency, 0, 1);
+    entry->addWidget(lblFormat, 0, 2);
+    entry->addWidget(cmbFormat, 0, 3);
+    entry->setColumnStretch(1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(entry);
+    layout->addWidget(lblStatus);
+    layout->addWidget(tblResults, 1);
+    layout->addLayout(buttons);
+
+    setTabOrder(txtFrequency, cmbFormat);
+    setTabOrder(cmbFormat, tblResults);
+    setTabOrder(tblResults, cmdClose);
+
+    txtFrequency->setAccessibleName(QStringLiteral("Frequency to find"));
+    txtFrequency->setAccessibleDescription(
+        QStringLiteral("In MHz, or with its unit: 1842.5, 1842,5, 1.8425 GHz, 1842500 kHz"));
+    // On Linux a list's accessible name is its current entry; the buddy label says what the
+    // list is, and so does its name.
+    cmbFormat->setAccessibleName(QStringLiteral("Radio format to search"));
+    tblResults->setAccessibleName(QStringLiteral("Bands and channels that carry the frequency"));
+    tblResults->setAccessibleDescription(
+        QStringLiteral("Enter or a double-click shows the selected channel in the main window"));
+    lblStatus->setAccessibleDescription(QStringLiteral("What the search found"));
+
+    connect(txtFrequency, &QLineEdit::textChanged, this, [this] { Search(); });
+    connect(cmbFormat, &QComboBox::currentIndexChanged, this, [this] { Search(); });
+    connect(tblResults, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        tblResults->setCurrentCell(row, 0);
+        PickCurrent();
+    });
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    txtFrequency->installEventFilter(this);
+    tblResults->installEventFilter(this);
+
+    const QFontMetrics metrics(font());
+    resize(metrics.averageCharWidth() * 92, metrics.height() * 24);
+    Search();
+}
+
+void frmFind::Open() {
+    if (!placed_) {
+        PlaceBesideOwner();
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+    txtFrequency->setFocus(Qt::OtherFocusReason);
+    txtFrequency->selectAll();
+}
+
+void frmFind::PlaceBesideOwner() {
+    // Beside the main window, or under it, where the screen has room, so that the channel it
+    // shows stays in view; otherwise where the desktop puts a window over its owner.
+    const QScreen* screen = owner_.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QRect owner = owner_.frameGeometry();
+    constexpr int kGap = 8;
+    for (const QPoint corner :
+         {QPoint(owner.right() + kGap, owner.top()), QPoint(owner.left(), owner.bottom() + kGap)}) {
+        if (room.contains(QRect(corner, frameSize()))) {
+            move(corner);
+            return;
+        }
+    }
+}
+
+void frmFind::Search() {
+    const auto frequency = tarnvel::ParseFrequencyMHz(txtFrequency->text().trimmed().toStdString());
+    const std::string format = cmbFormat->currentData().toString().toStdString();
+    matches_ = frequency ? tarnvel::FindCarriers(*frequency, format)
+                         : std::vector<tarnvel::CarrierMatch>{};
+    ShowMatches();
+    if (!frequency) {
+        lblStatus->setText(QStringLiteral("Type a frequency, for example 1842.5 MHz"));
+    } else if (matches_.empty()) {
+        lblStatus->setText(
+            format.empty()
+                ? QStringLiteral("No band of the catalogue carries %1").arg(Megahertz(*frequency))
+                : QStringLiteral("No %1 band carries %2")
+                      .arg(cmbFormat->currentText(), Megahertz(*frequency)));
+    } else {
+        const auto exact =
+            std::count_if(matches_.begin(), matches_.end(),
+                          [](const tarnvel::CarrierMatch& m) { return m.offsetKHz == 0; });
+        const QString count = matches_.size() == 1
+                                  ? QStringLiteral("1 match")
+                                  : QStringLiteral("%1 matches").arg(matches_.size());
+        const QString exactly =
+            exact == 0 ? QStringLiteral("none exact") : QStringLiteral("%1 exact").arg(exact);
+        lblStatus->setText(QStringLiteral("%1 for %2, %3. Enter or double-click shows one.")
+                               .arg(count, Megahertz(*frequency), exactly));
+    }
+}
+
+void frmFind::ShowMatches() {
+    tblResults->setRowCount(static_cast<int>(matches_.size()));
+    for (std::size_t i = 0; i < matches_.size(); ++i) {
+        const auto texts = tarnvel::DescribeCarrierMatch(matches_[i]);
+        const QString cells[kColumnCount] = {Q(texts.format),  Q(texts.band),    Q(texts.side),
+                                             Q(texts.channel), Q(texts.carrier), Q(texts.offset)};
+        for (int column = 0; column < kColumnCount; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (column == kChannel || column == kCarrier || column == kOffset) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            tblResults->setItem(static_cast<int>(i), column, item);
+        }
+    }
+    if (!matches_.empty()) {
+        tblResults->setCurrentCell(0, 0);
+    }
+}
+
+void frmFind::PickCurrent() {
+    const int row = tblResults->currentRow();
+    if (row < 0 || row >= static_cast<int>(matches_.size()) || !onPick) {
+        return;
+    }
+    // A copy: what the pick sets off must not depend on the list staying as it is.
+    const tarnvel::CarrierMatch match = matches_[static_cast<std::size_t>(row)];
+    onPick(match);
+}
+
+bool frmFind::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsEnter(key)) {
+            PickCurrent();
+            return true;
+        }
+        // From the frequency box the arrows walk the results, so typing, choosing and Enter
+        // need no Tab in between.
+        if (watched == txtFrequency && MovesInTheTable(key)) {
+            QKeyEvent forwarded(QEvent::KeyPress, key->key(), key->modifiers());
+            QCoreApplication::sendEvent(tblResults, &forwarded);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,100 @@
+// Find by frequency: the button and the shortcut that open the find window, and the result
+// picked there shown through the window's own procedures, as a user would reach it: the view,
+// the format, the band, a click into the side's channel box, the number and Enter.
+#include "gui/main_window.h"
+
+#include "core/band_lists.h"
+#include "core/find_carriers.h"
+#include "gui/channel_box.h"
+#include "gui/find_dialog.h"
+#include "gui/twips_items.h"
+
+#include <QComboBox>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+namespace {
+
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+constexpr char16_t kEnter = 13;
+
+} // namespace
+
+void frmTarnvel::BuildFindControl() {
+    // The strip between the selection frame and the window's right edge, under the help
+    // button, is the one place where nothing of the window design stands in either view.
+    cmdFind = new QPushButton(this);
+    cmdFind->setObjectName(QStringLiteral("cmdFind"));
+    PlaceTwips(cmdFind, 8790, 390, 225, 225);
+    cmdFind->setIcon(QIcon(QStringLiteral(":/tarnvel/find.svg")));
+    cmdFind->setIconSize(QSize(11, 11));
+    cmdFind->setToolTip(QStringLiteral("Find by frequency (Ctrl+F)"));
+    cmdFind->setAccessibleName(QStringLiteral("Find by frequency"));
+    cmdFind->setAccessibleDescription(
+        QStringLiteral("Opens a window that lists the bands and channels of a frequency; Ctrl+F"));
+    // Like a toolbar button it takes no focus: Ctrl+F opens the find window from anywhere in
+    // the main window, and the Tab order of the window design stays as it is.
+    cmdFind->setFocusPolicy(Qt::NoFocus);
+    connect(cmdFind, &QPushButton::clicked, this, [this] { cmdFind_Click(); });
+
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(shortcut, &QShortcut::activated, this, [this] { cmdFind_Click(); });
+}
+
+void frmTarnvel::cmdFind_Click() {
+    if (findWindow_ == nullptr) {
+        // Made at its first opening, so that start-up does not pay for it, and kept with what
+        // was typed into it until the main window goes.
+        findWindow_ = new frmFind(*this);
+        findWindow_->onPick = [this](const tarnvel::CarrierMatch& match) {
+            ShowFoundCarrier(match);
+        };
+    }
+    findWindow_->Open();
+}
+
+void frmTarnvel::ShowFoundCarrier(const tarnvel::CarrierMatch& match) {
+    const int formatIndex =
+        cmbRadioFormat->findText(Q(match.format), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    Q_ASSERT(formatIndex >= 0);
+    if (formatIndex < 0) {
+        return;
+    }
+    if (!optFreq->isChecked()) {
+        optFreq_Click();
+    }
+    // Each selection runs its handler when it changes, as a choice from the list does; an
+    // unchanged one leaves the loaded band as it is.
+    cmbRadioFormat->setCurrentIndex(formatIndex);
+    const int bandIndex =
+        cmbBand->findText(Q(match.bandEntry), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    Q_ASSERT(bandIndex >= 0);
+    if (bandIndex < 0) {
+        return;
+    }
+    cmbBand->setCurrentIndex(bandIndex);
+
+    // The UL box where the format numbers its UL channels and the UL carrier matched; the
+    // channel box otherwise, which shows both carriers of a one-number format's channel.
+    const bool ulBox = match.side == tarnvel::ChannelSide::UL && !match.unpaired &&
+                       tarnvel::HasULNumbering(match.format);
+    ChannelBox* box = ulBox ? txtULChan : txtChan;
+    if (ulBox) {
+        txtULChan_Click();
+    } else {
+        txtChan_Click();
+    }
+    box->setFocus(Qt::OtherFocusReason);
+    box->setText(QString::number(match.channel));
+    char16_t key = kEnter;
+    if (ulBox) {
+        txtULChan_KeyPress(key);
+    } else {
+        txtChan_KeyPress(key);
+    }
+}
