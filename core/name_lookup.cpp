@@ -1,0 +1,272 @@
+#include "core/name_lookup.h"
+
+#include "core/band_lists.h"
+#include "core/radio_format.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace tarnvel {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+struct FormatForms {
+    std::string_view format;
+    std::span<const std::string_view> shortForms;
+};
+
+constexpr std::array kLteForms = {"lte"sv, "e-utra"sv};
+constexpr std::array kUmtsForms = {"umts"sv, "wcdma"sv, "utra"sv};
+constexpr std::array kGsmForms = {"gsm"sv, "edge"sv};
+constexpr std::array kC2kForms = {"c2k"sv, "cdma2000"sv, "cdma"sv, "1xev-do"sv, "ev-do"sv, "1x"sv};
+constexpr std::array kWimaxForms = {"wimax"sv};
+constexpr std::array kTdScdmaForms = {"td-scdma"sv};
+constexpr std::array kWlanForms = {"wlan"sv, "wifi"sv};
+constexpr std::array kBluetoothForms = {"bt"sv, "ble"sv};
+constexpr std::array kZigBeeForms = {"zigbee"sv};
+
+constexpr std::array<FormatForms, 9> kForms = {{
+    {radio_format::kLte, kLteForms},
+    {radio_format::kUmts, kUmtsForms},
+    {radio_format::kGsm, kGsmForms},
+    {radio_format::kC2k, kC2kForms},
+    {radio_format::kWimax, kWimaxForms},
+    {radio_format::kTdScdma, kTdScdmaForms},
+    {radio_format::kWlan, kWlanForms},
+    {radio_format::kBluetooth, kBluetoothForms},
+    {radio_format::kZigBee, kZigBeeForms},
+}};
+
+// ASCII letters in lower case and digits; every other ASCII character is a separator and
+// dropped. Other bytes stay, so that they never match a name of the lists.
+std::string Fold(std::string_view text) {
+    std::string folded;
+    folded.reserve(text.size());
+    for (const char c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            folded.push_back(static_cast<char>(c - 'A' + 'a'));
+        } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                   static_cast<unsigned char>(c) >= 0x80) {
+            folded.push_back(c);
+        }
+    }
+    return folded;
+}
+
+// The folded names of one band, by precedence: the full names, then the shorter forms.
+struct BandNames {
+    std::string_view entry;
+    std::string key;
+    std::vector<std::string> full;
+    std::vector<std::string> shorter;
+};
+
+std::vector<BandNames> NamesOf(std::string_view format) {
+    std::vector<BandNames> bands;
+    for (const std::string_view entry : BandListOf(format)) {
+        BandNames names{entry, MakeBandKey(format, entry), {}, {}};
+        names.full = {Fold(entry), Fold(names.key)};
+        if (const auto space = entry.find(' '); space != std::string_view::npos) {
+            names.shorter.push_back(Fold(entry.substr(0, space)));
+            if (entry.substr(0, space) == "Band") {
+                names.shorter.push_back(Fold(entry.substr(space + 1)));
+            }
+        }
+        if (HasNumberedBands(format)) {
+            names.shorter.push_back("band" + Fold(entry));
+            names.shorter.push_back("b" + Fold(entry));
+        }
+        bands.push_back(std::move(names));
+    }
+    return bands;
+}
+
+// The one band whose names of a kind include folded; none when no band or several do.
+template <typename NamesOfKind>
+std::optional<std::size_t> OnlyMatch(const std::vector<BandNames>& bands, const std::string& folded,
+                                     NamesOfKind namesOfKind) {
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const auto& names = namesOfKind(bands[i]);
+        if (std::find(names.begin(), names.end(), folded) != names.end()) {
+            if (found) {
+                return std::nullopt;
+            }
+            found = i;
+        }
+    }
+    return found;
+}
+
+// The optimal string alignment distance: insertions, deletions, substitutions and swaps of
+// neighbours, each counting one.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i) {
+        d[i][0] = i;
+    }
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+        d[0][j] = j;
+    }
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+            }
+        }
+    }
+    return d[a.size()][b.size()];
+}
+
+std::size_t CommonPrefix(std::string_view a, std::string_view b) {
+    return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first -
+                                    a.begin());
+}
+
+// A band number as a number: nothing for anything but a short run of digits.
+std::optional<long> NumberOf(std::string_view folded) {
+    if (folded.empty() || folded.size() > 9 ||
+        !std::all_of(folded.begin(), folded.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    long value = 0;
+    for (const char c : folded) {
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+constexpr std::size_t kFar = std::numeric_limits<std::size_t>::max();
+
+struct Candidate {
+    std::string_view name;
+    std::size_t order = 0; // list position
+    // For a number among numbered bands, how far the nearest of its numbers lies: 43 is
+    // closer to 44 than 4 is, however few digits they share.
+    std::size_t numberGap = kFar;
+    std::size_t distance = kFar;
+    std::size_t prefix = 0; // the longest start shared with one of its names
+};
+
+void Measure(Candidate& candidate, const std::string& folded, std::string_view name) {
+    candidate.distance = std::min(candidate.distance, EditDistance(folded, name));
+    candidate.prefix = std::max(candidate.prefix, CommonPrefix(folded, name));
+    const auto number = NumberOf(folded);
+    const auto nameNumber = NumberOf(name);
+    if (number && nameNumber) {
+        const auto gap = static_cast<std::size_t>(*number > *nameNumber ? *number - *nameNumber
+                                                                        : *nameNumber - *number);
+        candidate.numberGap = std::min(candidate.numberGap, gap);
+    }
+}
+
+std::vector<std::string_view> Nearest(std::vector<Candidate> candidates, std::size_t n) {
+    std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
+        if (a.numberGap != b.numberGap) {
+            return a.numberGap < b.numberGap;
+        }
+        if (a.distance != b.distance) {
+            return a.distance < b.distance;
+        }
+        if (a.prefix != b.prefix) {
+            return a.prefix > b.prefix;
+        }
+        return a.order < b.order;
+    });
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < candidates.size() && i < n; ++i) {
+        names.push_back(candidates[i].name);
+    }
+    return names;
+}
+
+} // namespace
+
+std::optional<std::string_view> ResolveFormat(std::string_view text) {
+    const std::string folded = Fold(text);
+    for (const auto& forms : kForms) {
+        if (Fold(forms.format) == folded) {
+            return forms.format;
+        }
+        for (const auto shortForm : forms.shortForms) {
+            if (Fold(shortForm) == folded) {
+                return forms.format;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::span<const std::string_view> FormatShortForms(std::string_view format) {
+    for (const auto& forms : kForms) {
+        if (forms.format == format) {
+            return forms.shortForms;
+        }
+    }
+    return {};
+}
+
+std::optional<std::string_view> ResolveBandEntry(std::string_view format, std::string_view text) {
+    const auto bands = NamesOf(format);
+    for (const auto& band : bands) {
+        if (band.entry == text || band.key == text) {
+            return band.entry;
+        }
+    }
+    const std::string folded = Fold(text);
+    auto found = OnlyMatch(
+        bands, folded, [](const BandNames& b) -> auto& { return b.full; });
+    if (!found) {
+        found = OnlyMatch(
+            bands, folded, [](const BandNames& b) -> auto& { return b.shorter; });
+    }
+    if (!found) {
+        return std::nullopt;
+    }
+    return bands[*found].entry;
+}
+
+std::optional<std::string> ResolveBandKey(std::string_view format, std::string_view text) {
+    const auto entry = ResolveBandEntry(format, text);
+    if (!entry) {
+        return std::nullopt;
+    }
+    return MakeBandKey(format, *entry);
+}
+
+std::vector<std::string_view> ClosestFormats(std::string_view text, std::size_t n) {
+    const std::string folded = Fold(text);
+    std::vector<Candidate> candidates;
+    for (const auto& forms : kForms) {
+        Candidate candidate{forms.format, candidates.size()};
+        Measure(candidate, folded, Fold(forms.format));
+        for (const auto shortForm : forms.shortForms) {
+            Measure(candidate, folded, Fold(shortForm));
+        }
+        candidates.push_back(candidate);
+    }
+    return Nearest(std::move(candidates), n);
+}
+
+std::vector<std::string_view> ClosestBands(std::string_view format, std::string_view text,
+                                           std::size_t n) {
+    const std::string folded = Fold(text);
+    std::vector<Candidate> candidates;
+    for (const auto& band : NamesOf(format)) {
+        Candidate candidate{band.entry, candidates.size()};
+        for (const auto& names : {band.full, band.shorter}) {
+            for (const auto& name : names) {
+                Measure(candidate, folded, name);
+            }
+        }
+        candidates.push_back(candidate);
+    }
+    return Nearest(std::move(candidates), n);
+}
+
+} // namespace tarnvel
