@@ -40,16 +40,18 @@ constexpr std::array<FormatForms, 9> kForms = {{
     {radio_format::kZigBee, kZigBeeForms},
 }};
 
-// ASCII letters in lower case and digits; every other ASCII character is a separator and
-// dropped. Other bytes stay, so that they never match a name of the lists.
+// ASCII letters in lower case and digits; the blank and the other printable ASCII
+// characters are separators and dropped. Control characters and other bytes stay, so that
+// they never match a name of the lists.
 std::string Fold(std::string_view text) {
     std::string folded;
     folded.reserve(text.size());
     for (const char c : text) {
+        const bool separator = c >= ' ' && c <= '~' && !(c >= 'a' && c <= 'z') &&
+                               !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9');
         if (c >= 'A' && c <= 'Z') {
             folded.push_back(static_cast<char>(c - 'A' + 'a'));
-        } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                   static_cast<unsigned char>(c) >= 0x80) {
+        } else if (!separator) {
             folded.push_back(c);
         }
     }
