@@ -1,0 +1,202 @@
+// tarnvel-cli: the calculator's numbers for scripts, as an aligned table, CSV or JSON.
+// Exit status 0 on success, 1 when a format, band, channel or class does not exist, 2 when the
+// arguments cannot be read. The answer is printed only once it is complete.
+#include "cli/commands.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace {
+
+using tarnvel::cli::Report;
+
+struct OutputFlags {
+    bool csv = false;
+    bool json = false;
+};
+
+std::string Render(const Report& report, const OutputFlags& flags) {
+    if (flags.json) {
+        return report.json.dump(2) + "\n";
+    }
+    if (flags.csv) {
+        return tarnvel::cli::ToCsv(report.tables);
+    }
+    return tarnvel::cli::ToText(report.tables);
+}
+
+bool WriteAll(const std::string& text, std::FILE* stream) {
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+           std::fflush(stream) == 0;
+}
+
+// Messages repeat what was typed: control characters are escaped, so that no argument can
+// steer the terminal that shows the message.
+int Fail(int status, const std::string& message) {
+    std::string text = "tarnvel-cli: ";
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\n') || byte == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            text += escaped;
+        } else {
+            text += c;
+        }
+    }
+    WriteAll(text + "\n", stderr);
+    return status;
+}
+
+// Every command takes the same output flags and stands in the same group of the help.
+CLI::App* AddCommand(CLI::App& app, const char* name, const char* description, OutputFlags& flags) {
+    auto* command = app.add_subcommand(name, description);
+    command->group("Commands");
+    command->add_flag("--csv", flags.csv, "Write CSV: a heading line of keys, then rows")
+        ->group("Output");
+    command->add_flag("--json", flags.json, "Write one JSON document")->group("Output");
+    return command;
+}
+
+CLI::Option* AddName(CLI::App& command, const char* name, std::string& value,
+                     const char* description) {
+    return command.add_option(name, value, description)->type_name("");
+}
+
+// CLI11's messages in the program's voice, with the help to turn to.
+int UsageError(const CLI::App& app, const CLI::ParseError& e, int argc, char** argv) {
+    const auto used = app.get_subcommands();
+    std::string message = e.what();
+    if (used.empty()) {
+        message = argc > 1 && argv[1][0] != '-'
+                      ? "\"" + std::string(argv[1]) + "\" is not a command; the commands are"
+                      : std::string("no command given; the commands are");
+        const char* separator = " ";
+        for (const auto* command : app.get_subcommands({})) {
+            message += separator + command->get_name();
+            separator = ", ";
+        }
+    }
+    const std::string help =
+        used.empty() ? "tarnvel-cli --help" : "tarnvel-cli " + used.back()->get_name() + " --help";
+    return Fail(tarnvel::cli::kUsage, message + "\n(" + help + " describes the usage)");
+}
+
+constexpr const char* kVersion = "tarnvel-cli " TARNVEL_VERSION_TEXT " (" TARNVEL_RELEASE_DATE ")";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Channels, carriers and power classes of radio bands, for scripts.",
+                 "tarnvel-cli"};
+    app.set_version_flag("--version", kVersion, "Print the version and exit");
+    app.require_subcommand(1);
+    app.get_formatter()->label("SUBCOMMAND", "COMMAND");
+    app.footer("FORMAT is a radio format by its name or a short form in any case (lte, umts,\n"
+               "gsm, c2k, wimax, td-scdma, wlan, bt, zigbee). BAND is a band of the format by\n"
+               "its key or its list name (\"LTE Band 1\" or \"1\", \"E-GSM 900\" or \"egsm900\");\n"
+               "quote names with spaces. \"tarnvel-cli COMMAND --help\" describes a command.\n\n"
+               "Exit status: 0 success, 1 no such format, band, channel or class, 2 usage\n"
+               "error, 3 the answer could not be written.");
+
+    OutputFlags flags;
+    std::string format;
+    std::string band;
+    std::string channel;
+    std::string powerClass;
+    bool fromUL = false;
+    std::function<Report()> run;
+
+    auto* formats =
+        AddCommand(app, "formats", "List the radio formats and their short forms", flags);
+    formats->footer("Example: tarnvel-cli formats --json");
+    formats->callback([&] { run = [] { return tarnvel::cli::Formats(); }; });
+
+    auto* bands = AddCommand(app, "bands", "List the bands of a format, or of all", flags);
+    AddName(*bands, "FORMAT", format, "Radio format; every format when left out");
+    bands->footer("Columns: format, band (its list name), key, valid channels, number of\n"
+                  "channels, band start and stop, channel spacing.\n"
+                  "Example: tarnvel-cli bands gsm --csv");
+    bands->callback([&] {
+        const bool all = bands->count("FORMAT") == 0;
+        run = [&format, all] {
+            return tarnvel::cli::Bands(all ? std::nullopt
+                                           : std::optional<std::string_view>(format));
+        };
+    });
+
+    auto* convert =
+        AddCommand(app, "convert", "Convert a channel into its DL and UL carriers", flags);
+    AddName(*convert, "FORMAT", format, "Radio format")->required();
+    AddName(*convert, "BAND", band, "Band of the format")->required();
+    AddName(*convert, "CHANNEL", channel, "Channel number, DL unless --ul")->required();
+    convert->add_flag("--ul", fromUL, "CHANNEL is a UL channel (LTE, UMTS, WiMAX, TD-SCDMA)");
+    convert->footer("Shows the channel pair, both carriers in MHz, the duplex distance and the\n"
+                    "channel spacing.\n"
+                    "Examples: tarnvel-cli convert LTE 1 300\n"
+                    "          tarnvel-cli convert umts 1 9750 --ul --json\n"
+                    "          tarnvel-cli convert GSM \"P-GSM 900\" 10");
+    convert->callback(
+        [&] { run = [&] { return tarnvel::cli::Convert(format, band, channel, fromUL); }; });
+
+    auto* bandCommand =
+        AddCommand(app, "band", "Show a band's low, middle and high channels", flags);
+    AddName(*bandCommand, "FORMAT", format, "Radio format")->required();
+    AddName(*bandCommand, "BAND", band, "Band of the format")->required();
+    bandCommand->footer(
+        "Shows the valid channels, the band edges and spacing, and the low, middle\n"
+        "(or lower and upper middle) and high rows of the frequency view.\n"
+        "Example: tarnvel-cli band c2k \"BC3 JTACS\"");
+    bandCommand->callback([&] { run = [&] { return tarnvel::cli::Band(format, band); }; });
+
+    auto* channels =
+        AddCommand(app, "channels", "List every channel of a band with its carriers", flags);
+    AddName(*channels, "FORMAT", format, "Radio format")->required();
+    AddName(*channels, "BAND", band, "Band of the format")->required();
+    channels->footer("Lists the channels in the band's list order, as the scroll bar walks them.\n"
+                     "Example: tarnvel-cli channels gsm \"GSM 450\" --csv");
+    channels->callback([&] { run = [&] { return tarnvel::cli::Channels(format, band); }; });
+
+    auto* power = AddCommand(app, "power", "Show power classes and maximum output power", flags);
+    AddName(*power, "FORMAT", format, "Radio format")->required();
+    AddName(*power, "BAND", band, "Band of the format")->required();
+    AddName(*power, "CLASS", powerClass,
+            "Power class; the power view's first choice when left out");
+    power->footer("Shows the classes the band offers, the maximum output power line of the\n"
+                  "class and, for GSM/EDGE, the power-control levels with those the class\n"
+                  "cannot reach marked.\n"
+                  "Examples: tarnvel-cli power gsm \"P-GSM 900\" 4\n"
+                  "          tarnvel-cli power umts 22 3bis --json");
+    power->callback([&] {
+        const bool given = power->count("CLASS") > 0;
+        run = [&, given] {
+            return tarnvel::cli::Power(
+                format, band, given ? std::optional<std::string_view>(powerClass) : std::nullopt);
+        };
+    });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        return app.exit(e); // --help and --version, on standard output
+    } catch (const CLI::ParseError& e) {
+        return UsageError(app, e, argc, argv);
+    }
+    if (flags.csv && flags.json) {
+        return Fail(tarnvel::cli::kUsage, "--csv and --json exclude each other");
+    }
+
+    std::string output;
+    try {
+        output = Render(run(), flags);
+    } catch (const tarnvel::cli::Failure& failure) {
+        return Fail(failure.status, failure.what());
+    }
+    if (!WriteAll(output, stdout)) {
+        return Fail(tarnvel::cli::kWriteError, "cannot write the answer");
+    }
+    return 0;
+}
