@@ -214,12 +214,13 @@ std::span<const std::string_view> FormatShortForms(std::string_view format) {
 }
 
 std::optional<std::string_view> ResolveBandEntry(std::string_view format, std::string_view text) {
-    const auto bands = NamesOf(format);
-    for (const auto& band : bands) {
-        if (band.entry == text || band.key == text) {
-            return band.entry;
+    // A name as the list writes it is found before any other name of the format is built.
+    for (const std::string_view entry : BandListOf(format)) {
+        if (entry == text || MakeBandKey(format, entry) == text) {
+            return entry;
         }
     }
+    const auto bands = NamesOf(format);
     const std::string folded = Fold(text);
     auto found = OnlyMatch(
         bands, folded, [](const BandNames& b) -> auto& { return b.full; });
