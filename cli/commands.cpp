@@ -64,14 +64,16 @@ std::string_view RequireFormat(std::string_view text) {
                                  " (tarnvel-cli formats lists them all)");
 }
 
+// A band found by its name, with its own copy of its row: a run answers for one band, so only
+// its format's rows are built, never the whole catalogue.
 struct NamedBand {
     std::string_view format;
     std::string_view entry;
-    const BandPlanRow& row;
+    BandPlanRow row;
 };
 
-NamedBand RequireBand(std::string_view formatText, std::string_view bandText) {
-    const std::string_view format = RequireFormat(formatText);
+NamedBand RequireBandOf(std::string_view format, std::string_view bandText,
+                        std::vector<BandPlanRow>& formatRows) {
     const auto entry = ResolveBandEntry(format, bandText);
     if (!entry) {
         throw Failure(kNotFound,
@@ -79,11 +81,19 @@ NamedBand RequireBand(std::string_view formatText, std::string_view bandText) {
                           "; closest: " + QuotedList(ClosestBands(format, bandText, 3)) +
                           " (tarnvel-cli bands " + std::string(format) + " lists them all)");
     }
-    const BandPlanRow* row = FindBandRow(format, MakeBandKey(format, *entry));
-    if (row == nullptr || BuildDLChannels(*row).empty()) {
-        throw Failure(kNotFound, "no band plan for " + MakeBandKey(format, *entry));
+    const std::string key = MakeBandKey(format, *entry);
+    const auto row = std::find_if(formatRows.begin(), formatRows.end(),
+                                  [&](const BandPlanRow& r) { return r.key == key; });
+    if (row == formatRows.end() || BuildDLChannels(*row).empty()) {
+        throw Failure(kNotFound, "no band plan for " + key);
     }
     return {format, *entry, *row};
+}
+
+NamedBand RequireBand(std::string_view formatText, std::string_view bandText) {
+    const std::string_view format = RequireFormat(formatText);
+    auto rows = FormatRows(format);
+    return RequireBandOf(format, bandText, rows);
 }
 
 // A number as shown, as a JSON number: the value of the text the window writes, so that
@@ -288,8 +298,9 @@ Report Bands(std::optional<std::string_view> formatText) {
     table.columns.insert(table.columns.end(), kFactColumns.begin(), kFactColumns.end());
     Json list = Json::array();
     for (const auto format : formats) {
+        auto rows = FormatRows(format);
         for (const auto entry : BandListOf(format)) {
-            const NamedBand band = RequireBand(format, entry);
+            const NamedBand band = RequireBandOf(format, entry, rows);
             const BandFacts facts = FactsOf(band.row, BuildDLChannels(band.row));
             std::vector<std::string> texts = {std::string(format), std::string(entry),
                                               band.row.key};

@@ -5,9 +5,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -52,8 +55,9 @@ int Fail(int status, const std::string& message) {
 }
 
 // Every command takes the same output flags and stands in the same group of the help.
-CLI::App* AddCommand(CLI::App& app, const char* name, const char* description, OutputFlags& flags) {
-    auto* command = app.add_subcommand(name, description);
+CLI::App* AddCommand(CLI::App& app, std::string_view name, const char* description,
+                     OutputFlags& flags) {
+    auto* command = app.add_subcommand(std::string(name), description);
     command->group("Commands");
     command->add_flag("--csv", flags.csv, "Write CSV: a heading line of keys, then rows")
         ->group("Output");
@@ -87,6 +91,103 @@ int UsageError(const CLI::App& app, const CLI::ParseError& e, int argc, char** a
 
 constexpr const char* kVersion = "tarnvel-cli " TARNVEL_VERSION_TEXT " (" TARNVEL_RELEASE_DATE ")";
 
+// What the command line says, filled in by the parser; run is the command it chose.
+struct Arguments {
+    OutputFlags flags;
+    std::string format;
+    std::string band;
+    std::string channel;
+    std::string powerClass;
+    bool fromUL = false;
+    std::function<Report()> run;
+};
+
+void DefineFormats(CLI::App& command, Arguments& a) {
+    command.footer("Example: tarnvel-cli formats --json");
+    command.callback([&a] { a.run = [] { return tarnvel::cli::Formats(); }; });
+}
+
+void DefineBands(CLI::App& command, Arguments& a) {
+    AddName(command, "FORMAT", a.format, "Radio format; every format when left out");
+    command.footer("Columns: format, band (its list name), key, valid channels, number of\n"
+                   "channels, band start and stop, channel spacing.\n"
+                   "Example: tarnvel-cli bands gsm --csv");
+    command.callback([&command, &a] {
+        const bool all = command.count("FORMAT") == 0;
+        a.run = [&a, all] {
+            return tarnvel::cli::Bands(all ? std::nullopt
+                                           : std::optional<std::string_view>(a.format));
+        };
+    });
+}
+
+void DefineConvert(CLI::App& command, Arguments& a) {
+    AddName(command, "FORMAT", a.format, "Radio format")->required();
+    AddName(command, "BAND", a.band, "Band of the format")->required();
+    AddName(command, "CHANNEL", a.channel, "Channel number, DL unless --ul")->required();
+    command.add_flag("--ul", a.fromUL, "CHANNEL is a UL channel (LTE, UMTS, WiMAX, TD-SCDMA)");
+    command.footer("Shows the channel pair, both carriers in MHz, the duplex distance and the\n"
+                   "channel spacing.\n"
+                   "Examples: tarnvel-cli convert LTE 1 300\n"
+                   "          tarnvel-cli convert umts 1 9750 --ul --json\n"
+                   "          tarnvel-cli convert GSM \"P-GSM 900\" 10");
+    command.callback([&a] {
+        a.run = [&a] { return tarnvel::cli::Convert(a.format, a.band, a.channel, a.fromUL); };
+    });
+}
+
+void DefineBand(CLI::App& command, Arguments& a) {
+    AddName(command, "FORMAT", a.format, "Radio format")->required();
+    AddName(command, "BAND", a.band, "Band of the format")->required();
+    command.footer("Shows the valid channels, the band edges and spacing, and the low, middle\n"
+                   "(or lower and upper middle) and high rows of the frequency view.\n"
+                   "Example: tarnvel-cli band c2k \"BC3 JTACS\"");
+    command.callback([&a] { a.run = [&a] { return tarnvel::cli::Band(a.format, a.band); }; });
+}
+
+void DefineChannels(CLI::App& command, Arguments& a) {
+    AddName(command, "FORMAT", a.format, "Radio format")->required();
+    AddName(command, "BAND", a.band, "Band of the format")->required();
+    command.footer("Lists the channels in the band's list order, as the scroll bar walks them.\n"
+                   "Example: tarnvel-cli channels gsm \"GSM 450\" --csv");
+    command.callback([&a] { a.run = [&a] { return tarnvel::cli::Channels(a.format, a.band); }; });
+}
+
+void DefinePower(CLI::App& command, Arguments& a) {
+    AddName(command, "FORMAT", a.format, "Radio format")->required();
+    AddName(command, "BAND", a.band, "Band of the format")->required();
+    AddName(command, "CLASS", a.powerClass,
+            "Power class; the power view's first choice when left out");
+    command.footer("Shows the classes the band offers, the maximum output power line of the\n"
+                   "class and, for GSM/EDGE, the power-control levels with those the class\n"
+                   "cannot reach marked.\n"
+                   "Examples: tarnvel-cli power gsm \"P-GSM 900\" 4\n"
+                   "          tarnvel-cli power umts 22 3bis --json");
+    command.callback([&command, &a] {
+        const bool given = command.count("CLASS") > 0;
+        a.run = [&a, given] {
+            return tarnvel::cli::Power(a.format, a.band,
+                                       given ? std::optional<std::string_view>(a.powerClass)
+                                             : std::nullopt);
+        };
+    });
+}
+
+struct CommandSpec {
+    std::string_view name;
+    const char* description;
+    void (*define)(CLI::App&, Arguments&);
+};
+
+constexpr CommandSpec kCommands[] = {
+    {"formats", "List the radio formats and their short forms", DefineFormats},
+    {"bands", "List the bands of a format, or of all", DefineBands},
+    {"convert", "Convert a channel into its DL and UL carriers", DefineConvert},
+    {"band", "Show a band's low, middle and high channels", DefineBand},
+    {"channels", "List every channel of a band with its carriers", DefineChannels},
+    {"power", "Show power classes and maximum output power", DefinePower},
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -102,81 +203,18 @@ int main(int argc, char** argv) {
                "Exit status: 0 success, 1 no such format, band, channel or class, 2 usage\n"
                "error, 3 the answer could not be written.");
 
-    OutputFlags flags;
-    std::string format;
-    std::string band;
-    std::string channel;
-    std::string powerClass;
-    bool fromUL = false;
-    std::function<Report()> run;
-
-    auto* formats =
-        AddCommand(app, "formats", "List the radio formats and their short forms", flags);
-    formats->footer("Example: tarnvel-cli formats --json");
-    formats->callback([&] { run = [] { return tarnvel::cli::Formats(); }; });
-
-    auto* bands = AddCommand(app, "bands", "List the bands of a format, or of all", flags);
-    AddName(*bands, "FORMAT", format, "Radio format; every format when left out");
-    bands->footer("Columns: format, band (its list name), key, valid channels, number of\n"
-                  "channels, band start and stop, channel spacing.\n"
-                  "Example: tarnvel-cli bands gsm --csv");
-    bands->callback([&] {
-        const bool all = bands->count("FORMAT") == 0;
-        run = [&format, all] {
-            return tarnvel::cli::Bands(all ? std::nullopt
-                                           : std::optional<std::string_view>(format));
-        };
-    });
-
-    auto* convert =
-        AddCommand(app, "convert", "Convert a channel into its DL and UL carriers", flags);
-    AddName(*convert, "FORMAT", format, "Radio format")->required();
-    AddName(*convert, "BAND", band, "Band of the format")->required();
-    AddName(*convert, "CHANNEL", channel, "Channel number, DL unless --ul")->required();
-    convert->add_flag("--ul", fromUL, "CHANNEL is a UL channel (LTE, UMTS, WiMAX, TD-SCDMA)");
-    convert->footer("Shows the channel pair, both carriers in MHz, the duplex distance and the\n"
-                    "channel spacing.\n"
-                    "Examples: tarnvel-cli convert LTE 1 300\n"
-                    "          tarnvel-cli convert umts 1 9750 --ul --json\n"
-                    "          tarnvel-cli convert GSM \"P-GSM 900\" 10");
-    convert->callback(
-        [&] { run = [&] { return tarnvel::cli::Convert(format, band, channel, fromUL); }; });
-
-    auto* bandCommand =
-        AddCommand(app, "band", "Show a band's low, middle and high channels", flags);
-    AddName(*bandCommand, "FORMAT", format, "Radio format")->required();
-    AddName(*bandCommand, "BAND", band, "Band of the format")->required();
-    bandCommand->footer(
-        "Shows the valid channels, the band edges and spacing, and the low, middle\n"
-        "(or lower and upper middle) and high rows of the frequency view.\n"
-        "Example: tarnvel-cli band c2k \"BC3 JTACS\"");
-    bandCommand->callback([&] { run = [&] { return tarnvel::cli::Band(format, band); }; });
-
-    auto* channels =
-        AddCommand(app, "channels", "List every channel of a band with its carriers", flags);
-    AddName(*channels, "FORMAT", format, "Radio format")->required();
-    AddName(*channels, "BAND", band, "Band of the format")->required();
-    channels->footer("Lists the channels in the band's list order, as the scroll bar walks them.\n"
-                     "Example: tarnvel-cli channels gsm \"GSM 450\" --csv");
-    channels->callback([&] { run = [&] { return tarnvel::cli::Channels(format, band); }; });
-
-    auto* power = AddCommand(app, "power", "Show power classes and maximum output power", flags);
-    AddName(*power, "FORMAT", format, "Radio format")->required();
-    AddName(*power, "BAND", band, "Band of the format")->required();
-    AddName(*power, "CLASS", powerClass,
-            "Power class; the power view's first choice when left out");
-    power->footer("Shows the classes the band offers, the maximum output power line of the\n"
-                  "class and, for GSM/EDGE, the power-control levels with those the class\n"
-                  "cannot reach marked.\n"
-                  "Examples: tarnvel-cli power gsm \"P-GSM 900\" 4\n"
-                  "          tarnvel-cli power umts 22 3bis --json");
-    power->callback([&] {
-        const bool given = power->count("CLASS") > 0;
-        run = [&, given] {
-            return tarnvel::cli::Power(
-                format, band, given ? std::optional<std::string_view>(powerClass) : std::nullopt);
-        };
-    });
+    // A run sets up only the command it names: setting up a command costs more than most
+    // answers. All of them are set up for the program's own help and for a word that names
+    // none, whose message lists them.
+    Arguments arguments;
+    const std::string_view named = argc > 1 ? argv[1] : "";
+    const bool known = std::any_of(std::begin(kCommands), std::end(kCommands),
+                                   [named](const CommandSpec& spec) { return spec.name == named; });
+    for (const auto& spec : kCommands) {
+        if (!known || spec.name == named) {
+            spec.define(*AddCommand(app, spec.name, spec.description, arguments.flags), arguments);
+        }
+    }
 
     try {
         app.parse(argc, argv);
@@ -185,13 +223,13 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return UsageError(app, e, argc, argv);
     }
-    if (flags.csv && flags.json) {
+    if (arguments.flags.csv && arguments.flags.json) {
         return Fail(tarnvel::cli::kUsage, "--csv and --json exclude each other");
     }
 
     std::string output;
     try {
-        output = Render(run(), flags);
+        output = Render(arguments.run(), arguments.flags);
     } catch (const tarnvel::cli::Failure& failure) {
         return Fail(failure.status, failure.what());
     }

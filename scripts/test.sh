@@ -4,7 +4,7 @@
 # the installed program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export TARNVEL_EXTRA_PACKAGES="desktop-file-utils appstream dpkg-dev file ${TARNVEL_EXTRA_PACKAGES:-}"
+export TARNVEL_EXTRA_PACKAGES="desktop-file-utils appstream dpkg-dev file man-db ${TARNVEL_EXTRA_PACKAGES:-}"
 scripts/setup.sh build-test -DBUILD_TESTING=ON -DTARNVEL_WERROR=ON
 ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
 # The whole suite once more under the address and undefined-behaviour sanitizers.
