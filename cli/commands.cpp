@@ -3,6 +3,8 @@
 #include "core/band_lists.h"
 #include "core/band_plan.h"
 #include "core/band_summary.h"
+#include "core/find_carriers.h"
+#include "core/frequency_text.h"
 #include "core/name_lookup.h"
 #include "core/number_text.h"
 #include "core/power_tables.h"
@@ -558,6 +560,64 @@ Report Power(std::string_view formatText, std::string_view bandText,
         report.tables.push_back(std::move(pcl));
     }
     json["pcl"] = std::move(pclList);
+    return report;
+}
+
+Report Find(std::string_view frequencyText, std::optional<std::string_view> formatText) {
+    const auto frequency = ParseFrequencyMHz(frequencyText);
+    if (!frequency) {
+        throw Failure(kUsage, "FREQUENCY must be a frequency such as 1842.5, 1842.5 MHz or "
+                              "1.8425 GHz, not " +
+                                  Quoted(frequencyText));
+    }
+    const std::string_view format = formatText ? RequireFormat(*formatText) : std::string_view();
+    const auto matches = FindCarriers(*frequency, format);
+    const std::string shown = FormatGeneral(*frequency) + " MHz";
+    if (matches.empty()) {
+        throw Failure(kNotFound, "no band" + (format.empty() ? "" : " of " + std::string(format)) +
+                                     " carries " + shown);
+    }
+
+    Table table{{{"Format", "format"},
+                 {"Band", "key"},
+                 {"Side", "side"},
+                 {"Channel", "channel", true},
+                 {"Position", "position", true},
+                 {"Carrier MHz", "carrier_mhz", true},
+                 {"Offset kHz", "offset_khz", true},
+                 {"One carrier", "one_carrier"}},
+                {}};
+    Json list = Json::array();
+    for (const auto& match : matches) {
+        const std::string side = match.side == ChannelSide::UL ? "UL" : "DL";
+        const std::string carrier = FormatFrequency(match.carrierMHz, match.displayFormat);
+        // Offsets to the whole hertz: the carriers are given to far less.
+        const std::string offset = FormatGeneral(std::round(match.offsetKHz * 1000) / 1000 + 0.0);
+        table.rows.push_back({std::string(match.format), std::string(match.bandKey), side,
+                              std::to_string(match.channel), std::to_string(match.position),
+                              carrier, offset, YesNo(match.unpaired)});
+        std::string_view entry;
+        for (const auto candidate : BandListOf(match.format)) {
+            if (MakeBandKey(match.format, candidate) == match.bandKey) {
+                entry = candidate;
+            }
+        }
+        list.push_back({{"format", match.format},
+                        {"band", entry},
+                        {"key", match.bandKey},
+                        {"side", side},
+                        {"channel", match.channel},
+                        {"position", match.position},
+                        {"carrier_mhz", ShownNumber(carrier)},
+                        {"offset_khz", ShownNumber(offset)},
+                        {"one_carrier", match.unpaired},
+                        {"decimals", DecimalsOf(match.displayFormat)}});
+    }
+    Report report;
+    report.tables.push_back(std::move(table));
+    report.json["frequency_mhz"] = *frequency;
+    report.json["format"] = format.empty() ? Json() : Json(format);
+    report.json["matches"] = std::move(list);
     return report;
 }
 

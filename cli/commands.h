@@ -39,5 +39,6 @@ Report Band(std::string_view format, std::string_view band);
 Report Channels(std::string_view format, std::string_view band);
 Report Power(std::string_view format, std::string_view band,
              std::optional<std::string_view> powerClass);
+Report Find(std::string_view frequency, std::optional<std::string_view> format);
 
 } // namespace tarnvel::cli

@@ -98,6 +98,7 @@ struct Arguments {
     std::string band;
     std::string channel;
     std::string powerClass;
+    std::string frequency;
     bool fromUL = false;
     std::function<Report()> run;
 };
@@ -173,6 +174,24 @@ void DefinePower(CLI::App& command, Arguments& a) {
     });
 }
 
+void DefineFind(CLI::App& command, Arguments& a) {
+    AddName(command, "FREQUENCY", a.frequency, "Frequency: MHz, or with a unit (Hz, kHz, MHz, GHz)")
+        ->required();
+    command.add_option("--format", a.format, "Search the bands of this format only")
+        ->type_name("FORMAT");
+    command.footer("Lists every band side that carries the frequency, with its nearest channel\n"
+                   "and the offset from that channel's carrier; exact carriers first.\n"
+                   "Examples: tarnvel-cli find 1842.5\n"
+                   "          tarnvel-cli find \"2.14 GHz\" --format lte --json");
+    command.callback([&command, &a] {
+        const bool all = command.count("--format") == 0;
+        a.run = [&a, all] {
+            return tarnvel::cli::Find(a.frequency, all ? std::nullopt
+                                                       : std::optional<std::string_view>(a.format));
+        };
+    });
+}
+
 struct CommandSpec {
     std::string_view name;
     const char* description;
@@ -186,6 +205,7 @@ constexpr CommandSpec kCommands[] = {
     {"band", "Show a band's low, middle and high channels", DefineBand},
     {"channels", "List every channel of a band with its carriers", DefineChannels},
     {"power", "Show power classes and maximum output power", DefinePower},
+    {"find", "Find the bands and channels that carry a frequency", DefineFind},
 };
 
 } // namespace
