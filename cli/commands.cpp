@@ -8,7 +8,6 @@
 #include "core/name_lookup.h"
 #include "core/number_text.h"
 #include "core/power_tables.h"
-#include "core/radio_format.h"
 
 #include <algorithm>
 #include <charconv>

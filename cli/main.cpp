@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -239,7 +240,14 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
-        return app.exit(e); // --help and --version, on standard output
+        // --help and --version, on standard output; the standard stream objects are never
+        // used (see standard_streams/iostream).
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = app.exit(e, out, err);
+        WriteAll(out.str(), stdout);
+        WriteAll(err.str(), stderr);
+        return status;
     } catch (const CLI::ParseError& e) {
         return UsageError(app, e, argc, argv);
     }

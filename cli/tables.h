@@ -25,9 +25,9 @@ struct Table {
 // an empty line.
 std::string ToText(std::span<const Table> tables);
 
-// RFC 4180: a heading line of keys, then the rows, CRLF-free; fields are quoted where they
-// hold a comma, a quote, a line break or blanks at either end. Tables are separated by an
-// empty line.
+// RFC 4180 quoting: a heading line of keys, then the rows; fields are quoted where they hold
+// a comma, a quote, a line break or blanks at either end. Lines end in a line feed, as other
+// programs of the system write them. Tables are separated by an empty line.
 std::string ToCsv(std::span<const Table> tables);
 
 } // namespace tarnvel::cli
