@@ -590,11 +590,13 @@ Report Find(std::string_view frequencyText, std::optional<std::string_view> form
     for (const auto& match : matches) {
         const std::string side = match.side == ChannelSide::UL ? "UL" : "DL";
         const std::string carrier = FormatFrequency(match.carrierMHz, match.displayFormat);
-        // Offsets to the whole hertz: the carriers are given to far less.
-        const std::string offset = FormatGeneral(std::round(match.offsetKHz * 1000) / 1000 + 0.0);
+        // Offsets to the whole hertz (the carriers are given to far less), signed.
+        const double offsetKHz = std::round(match.offsetKHz * 1000) / 1000 + 0.0; // never -0
+        const std::string offset = FormatGeneral(offsetKHz);
+        const std::string signedOffset = (offsetKHz > 0 ? "+" : "") + offset;
         table.rows.push_back({std::string(match.format), std::string(match.bandKey), side,
                               std::to_string(match.channel), std::to_string(match.position),
-                              carrier, offset, YesNo(match.unpaired)});
+                              carrier, signedOffset, YesNo(match.unpaired)});
         std::string_view entry;
         for (const auto candidate : BandListOf(match.format)) {
             if (MakeBandKey(match.format, candidate) == match.bandKey) {

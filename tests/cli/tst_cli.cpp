@@ -189,6 +189,10 @@ private slots:
             << QStringList{"/format=\"LTE\"", "/matches/0/key=\"LTE Band 3\"",
                            "/matches/0/channel=1575", "/matches/0/offset_khz=0",
                            "/matches/0/side=\"DL\""};
+        QTest::newRow("find, an offset below the carrier")
+            << QStringList{"find", "937.1", "--format", "c2k"}
+            << QStringList{"/matches#=3", "/matches/2/key=\"BC2 TACS\"",
+                           "/matches/2/offset_khz=-12.5", "/matches/2/decimals=4"};
         QTest::newRow("find with a unit") << QStringList{"find", "1.8425 GHz"}
                                           << QStringList{"/frequency_mhz=1842.5", "/format=null"};
     }
@@ -310,7 +314,7 @@ private slots:
             << QStringList{"9", "7", "25", "no"};
         QTest::newRow("find, an exact carrier")
             << QStringList{"find", "937.1", "--format", "gsm"} << 5 << 1
-            << QStringList{"GSM/EDGE", "P-GSM 900", "DL", "10", "9", "937.00", "100", "no"};
+            << QStringList{"GSM/EDGE", "P-GSM 900", "DL", "10", "9", "937.00", "+100", "no"};
     }
     void csv() {
         QFETCH(QStringList, arguments);
