@@ -21,7 +21,7 @@ done
 
 # The peer converter that one conversion of tarnvel-cli is timed against.
 scripts/install_packages.sh libosmocore-utils
-scripts/setup.sh build-bench -DBUILD_TESTING=OFF -DTARNVEL_BENCH=ON
+scripts/setup.sh bench
 export QT_QPA_PLATFORM=offscreen
 bench=build-bench/bench
 "$bench/tarnvel_bench_startup_runner" --runs "$runs" "$bench/tarnvel_bench_bare_window" \

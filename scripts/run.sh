@@ -2,5 +2,5 @@
 # Builds Tarnvel and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh build -DBUILD_TESTING=OFF -DTARNVEL_BENCH=OFF
+scripts/setup.sh run
 exec build/tarnvel "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks to build Tarnvel, then configures and builds it.
-#   scripts/setup.sh BUILD_DIR [extra cmake arguments...]
+# Installs what a fresh Debian 12 machine lacks to build Tarnvel, then configures and builds one
+# of the presets of CMakePresets.json (run, test, sanitize, release, bench).
+#   scripts/setup.sh PRESET [extra cmake arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,7 +9,7 @@ cd "$(dirname "$0")/.."
 scripts/install_packages.sh cmake g++ ninja-build qt6-base-dev libqt6svg6 fonts-liberation \
     fonts-liberation2 libcli11-dev nlohmann-json3-dev ${TARNVEL_EXTRA_PACKAGES:-}
 
-build_dir="$1"
+preset="$1"
 shift
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build "$build_dir" --parallel
+cmake --preset "$preset" "$@"
+cmake --build --preset "$preset" --parallel

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Builds Tarnvel with its tests and runs every test, again under the sanitizers, runs the fuzz
-# targets briefly, then builds the Debian package from the first build, installs it and starts
-# the installed program.
+# Checks the formatting, builds Tarnvel with its tests and runs every test, again under the
+# sanitizers, runs the fuzz targets briefly, then builds the Debian package from the first build,
+# installs it and starts the installed program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/format.sh --check
 export TARNVEL_EXTRA_PACKAGES="desktop-file-utils appstream dpkg-dev file man-db ${TARNVEL_EXTRA_PACKAGES:-}"
-scripts/setup.sh build-test -DBUILD_TESTING=ON -DTARNVEL_WERROR=ON
-ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
+scripts/setup.sh test
+ctest --preset test --parallel "$(nproc)"
 # The whole suite once more under the address and undefined-behaviour sanitizers.
-scripts/setup.sh build-sanitize -DBUILD_TESTING=ON -DTARNVEL_WERROR=ON -DTARNVEL_SANITIZE=ON -DTARNVEL_BENCH=OFF \
-    -DCMAKE_BUILD_TYPE=Debug
-ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
+scripts/setup.sh sanitize
+ctest --preset sanitize --parallel "$(nproc)"
 # A short bounded run of the fuzz targets for the channel and number texts.
 scripts/fuzz.sh 15
 scripts/package.sh build-test

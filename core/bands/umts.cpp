@@ -2,7 +2,13 @@
 // channels 100 kHz off that raster with an offset of their own; they lead the list, so a band
 // starts on its first additional channel. Each rule range spans one group of channels: the
 // groups of a side never interleave, so a range is enough to tell additional from general.
+#include "core/band_lists.h"
 #include "core/band_plan.h"
+#include "core/radio_format.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
 
 namespace tarnvel {
 
@@ -12,14 +18,59 @@ constexpr double kGeneralSpacingKHz = 200;
 constexpr double kAdditionalSpacingKHz = 5000;
 constexpr double kIrregularSpacingKHz = 0; // shown as "variable"
 
-constexpr FrequencyRule Div5(std::int32_t first, std::int32_t last, double constant,
-                             double duplexOffsetMHz, double spacingKHz) {
-    return {first, last, RuleForm::DividedBy5, constant, 0, 0, duplexOffsetMHz, spacingKHz};
+// A band's additional channels. Their UL channels lie as far below as the general ones.
+struct UmtsAdditional {
+    std::vector<ChannelRun> dlRuns; // list order
+    double dlBandOffset;
+    double ulBandOffset;
+    double spacingKHz;
+};
+
+// Channels are UARFCNs, everything else MHz; start and stop are the band's edges.
+struct UmtsBand {
+    int number;
+    std::int32_t channelOffset; // DL minus UL channel
+    double duplexOffset;        // DL minus UL carrier
+    std::int32_t dlFirst;       // the general channels, one run
+    std::int32_t dlLast;
+    double dlBandOffset;
+    double ulBandOffset;
+    double start;
+    double stop;
+    const char* validChannels;
+    UmtsAdditional additional = {}; // no runs where the band has none
+};
+
+// One group of channels: its DL runs, and one rule a side from its first to its last channel.
+void AddGroup(BandPlanRow& row, const std::vector<ChannelRun>& dlRuns, double dlBandOffset,
+              double ulBandOffset, double duplexOffset, double spacingKHz) {
+    const std::int32_t first = dlRuns.front().first;
+    const std::int32_t last = dlRuns.back().last;
+    const std::int32_t toUL = row.channelOffset;
+    row.dlRuns.insert(row.dlRuns.end(), dlRuns.begin(), dlRuns.end());
+    row.dlRules.push_back(
+        {first, last, RuleForm::DividedBy5, dlBandOffset, 0, 0, duplexOffset, spacingKHz});
+    row.ulRules.push_back({first - toUL, last - toUL, RuleForm::DividedBy5, ulBandOffset, 0, 0,
+                           duplexOffset, spacingKHz});
 }
 
-constexpr FrequencyRule General(std::int32_t first, std::int32_t last, double constant,
-                                double duplexOffsetMHz) {
-    return Div5(first, last, constant, duplexOffsetMHz, kGeneralSpacingKHz);
+BandPlanRow MakeRow(const UmtsBand& band) {
+    BandPlanRow row;
+    row.format = radio_format::kUmts;
+    row.key = MakeBandKey(radio_format::kUmts, std::to_string(band.number));
+    row.validChannelsText = band.validChannels;
+    row.hasULList = true;
+    row.channelOffset = band.channelOffset;
+    const UmtsAdditional& additional = band.additional;
+    if (!additional.dlRuns.empty()) {
+        AddGroup(row, additional.dlRuns, additional.dlBandOffset, additional.ulBandOffset,
+                 band.duplexOffset, additional.spacingKHz);
+    }
+    AddGroup(row, {{band.dlFirst, band.dlLast}}, band.dlBandOffset, band.ulBandOffset,
+             band.duplexOffset, kGeneralSpacingKHz);
+    row.bandStart = band.start;
+    row.bandStop = band.stop;
+    return row;
 }
 
 } // namespace
@@ -27,135 +78,72 @@ constexpr FrequencyRule General(std::int32_t first, std::int32_t last, double co
 std::vector<BandPlanRow> UmtsRows() {
     constexpr double k5MHz = kAdditionalSpacingKHz;
     constexpr double kVar = kIrregularSpacingKHz;
+    // An offset is a side's band offset, its carrier = N / 5 + offset.
     // clang-format off
-    return {
-        {"UMTS", "UMTS Band 1", "DL: 10562-10838     UL: 9612-9888",
-         {{10562, 10838}},
-         true, 950,
-         {General(10562, 10838, 0, 190)},
-         {General(9612, 9888, 0, 190)},
-         1922.4, 2167.6, DisplayFormat::TwoDecimals},
-        {"UMTS", "UMTS Band 2",
-         "DL: 412-687 [step 25], 9662-9938     UL: 12-287 [step 25], 9262-9538",
-         {{412, 687, 25}, {9662, 9938}},
-         true, 400,
-         {Div5(412, 687, 1850.1, 80, k5MHz), General(9662, 9938, 0, 80)},
-         {Div5(12, 287, 1850.1, 80, k5MHz), General(9262, 9538, 0, 80)},
-         1852.4, 1987.6, DisplayFormat::TwoDecimals},
-        {"UMTS", "UMTS Band 3", "DL: 1162-1513     UL: 937-1288",
-         {{1162, 1513}},
-         true, 225,
-         {General(1162, 1513, 1575, 95)},
-         {General(937, 1288, 1525, 95)},
-         1712.4, 1877.6, DisplayFormat::TwoDecimals},
-        {"UMTS", "UMTS Band 4",
-         "DL: 1887-2087 [step 25], 1537-1738     UL: 1662-1862 [step 25], 1312-1513",
-         {{1887, 2087, 25}, {1537, 1738}},
-         true, 225,
-         {Div5(1887, 2087, 1735.1, 400, k5MHz), General(1537, 1738, 1805, 400)},
-         {Div5(1662, 1862, 1380.1, 400, k5MHz), General(1312, 1513, 1450, 400)},
-         1712.4, 2152.6, DisplayFormat::TwoDecimals},
-        {"UMTS", "UMTS Band 5",
-         "DL: 1007-1087 [step var.], 4357-4458     UL: 782-862 [step var.], 4132-4233",
-         {{1007, 1007}, {1012, 1012}, {1032, 1032}, {1037, 1037}, {1062, 1062}, {1087, 1087},
-          {4357, 4458}},
-         true, 225,
-         {Div5(1007, 1087, 670.1, 45, kVar), General(4357, 4458, 0, 45)},
-         {Div5(782, 862, 670.1, 45, kVar), General(4132, 4233, 0, 45)},
-         826.4, 891.6, DisplayFormat::TwoDecimals},
-        {"UMTS", "UMTS Band 6", "DL: 1037, 1062, 4387-4413     UL: 812, 837, 4162-4188",
-         {{1037, 1037}, {1062, 1062}, {4387, 4413}},
-         true, 225,
-         {Div5(1037, 1062, 670.1, 45, k5MHz), General(4387, 4413, 0, 45)},
-         {Div5(812, 837, 670.1, 45, k5MHz), General(4162, 4188, 0, 45)},
-         832.4, 882.6, DisplayFormat::TwoDecimals},
-        {"UMTS", "UMTS Band 7",
-         "DL: 2587-2912 [step 25], 2237-2563     UL: 2362-2687 [step 25], 2012-2338",
-         {{2587, 2912, 25}, {2237, 2563}},
-         true, 225,
-         {Div5(2587, 2912, 2105.1, 120, k5MHz), General(2237, 2563, 2175, 120)},
-         {Div5(2362, 2687, 2030.1, 120, k5MHz), General(2012, 2338, 2100, 120)},
-         2502.4, 2687.6, DisplayFormat::TwoDecimals},
-        {"UMTS", "UMTS Band 8", "DL: 2937-3088     UL: 2712-2863",
-         {{2937, 3088}},
-         true, 225,
-         {General(2937, 3088, 340, 45)},
-         {General(2712, 2863, 340, 45)},
-         882.4, 957.6, DisplayFormat::TwoDecimals},
-        {"UMTS", "UMTS Band 9", "DL: 9237-9387     UL: 8762-8912",
-         {{9237, 9387}},
-         true, 475,
-         {General(9237, 9387, 0, 95)},
-         {General(8762, 8912, 0, 95)},
-         1752.4, 1877.4, DisplayFormat::TwoDecimals},
-        {"UMTS", "UMTS Band 10",
-         "DL: 3412-3687 [step 25], 3112-3388     UL: 3187-3462 [step 25], 2887-3163",
-         {{3412, 3687, 25}, {3112, 3388}},
-         true, 225,
-         {Div5(3412, 3687, 1430.1, 400, k5MHz), General(3112, 3388, 1490, 400)},
-         {Div5(3187, 3462, 1075.1, 400, k5MHz), General(2887, 3163, 1135, 400)},
-         1712.4, 2167.6, DisplayFormat::TwoDecimals},
-        {"UMTS", "UMTS Band 11", "DL: 3712-3812     UL: 3487-3587",
-         {{3712, 3812}},
-         true, 225,
-         {General(3712, 3812, 736, 48)},
-         {General(3487, 3587, 733, 48)},
-         1430.4, 1498.4, DisplayFormat::TwoDecimals},
-        {"UMTS", "UMTS Band 12",
-         "DL: 3927-3992 [step 5,25], 3837-3903     UL: 3702-3767 [step 5,25], 3612-3678",
-         {{3927, 3927}, {3932, 3932}, {3957, 3957}, {3962, 3962}, {3987, 3987}, {3992, 3992},
-          {3837, 3903}},
-         true, 225,
-         {Div5(3927, 3992, -54.9, 30, kVar), General(3837, 3903, -37, 30)},
-         {Div5(3702, 3767, -39.9, 30, kVar), General(3612, 3678, -22, 30)},
-         700.4, 743.6, DisplayFormat::TwoDecimals},
-        {"UMTS", "UMTS Band 13", "DL: 4067, 4092, 4017-4043     UL: 3842, 3867, 3792-3818",
-         {{4067, 4067}, {4092, 4092}, {4017, 4043}},
-         true, 225,
-         {Div5(4067, 4092, -64.9, -31, k5MHz), General(4017, 4043, -55, -31)},
-         {Div5(3842, 3867, 11.1, -31, k5MHz), General(3792, 3818, 21, -31)},
-         748.4, 784.6, DisplayFormat::TwoDecimals},
-        {"UMTS", "UMTS Band 14", "DL: 4167, 4192, 4117-4143     UL: 3942, 3967, 3892-3918",
-         {{4167, 4167}, {4192, 4192}, {4117, 4143}},
-         true, 225,
-         {Div5(4167, 4192, -72.9, -30, k5MHz), General(4117, 4143, -63, -30)},
-         {Div5(3942, 3967, 2.1, -30, k5MHz), General(3892, 3918, 12, -30)},
-         760.4, 795.6, DisplayFormat::TwoDecimals},
-        {"UMTS", "UMTS Band 19", "DL: 787, 812, 837, 712-763     UL: 387, 412, 437, 312-363",
-         {{787, 787}, {812, 812}, {837, 837}, {712, 763}},
-         true, 400,
-         {Div5(787, 837, 720.1, 45, k5MHz), General(712, 763, 735, 45)},
-         {Div5(387, 437, 755.1, 45, k5MHz), General(312, 363, 770, 45)},
-         832.4, 887.6, DisplayFormat::TwoDecimals},
-        {"UMTS", "UMTS Band 20", "DL: 4512-4638     UL: 4287-4413",
-         {{4512, 4638}},
-         true, 225,
-         {General(4512, 4638, -109, -41)},
-         {General(4287, 4413, -23, -41)},
-         793.4, 859.6, DisplayFormat::TwoDecimals},
-        {"UMTS", "UMTS Band 21", "DL: 862-912     UL: 462-512",
-         {{862, 912}},
-         true, 400,
-         {General(862, 912, 1326, 48)},
-         {General(462, 512, 1358, 48)},
-         1450.4, 1508.4, DisplayFormat::TwoDecimals},
-        {"UMTS", "UMTS Band 22", "DL: 4662-5038     UL: 4437-4813",
-         {{4662, 5038}},
-         true, 225,
-         {General(4662, 5038, 2580, 100)},
-         {General(4437, 4813, 2525, 100)},
-         3412.4, 3587.6, DisplayFormat::TwoDecimals},
+    const UmtsBand bands[] = {
+        // band  DL-UL ch  DL-UL  DL first  DL last  DL offset  UL offset   start    stop
+        //     valid-channels text
+        //     additional channels: {DL runs}, DL offset, UL offset, spacing
+        {     1,      950,   190,    10562,   10838,         0,         0, 1922.4, 2167.6,
+               "DL: 10562-10838     UL: 9612-9888"},
+        {     2,      400,    80,     9662,    9938,         0,         0, 1852.4, 1987.6,
+               "DL: 412-687 [step 25], 9662-9938     UL: 12-287 [step 25], 9262-9538",
+               {{{412, 687, 25}}, 1850.1, 1850.1, k5MHz}},
+        {     3,      225,    95,     1162,    1513,      1575,      1525, 1712.4, 1877.6,
+               "DL: 1162-1513     UL: 937-1288"},
+        {     4,      225,   400,     1537,    1738,      1805,      1450, 1712.4, 2152.6,
+               "DL: 1887-2087 [step 25], 1537-1738     UL: 1662-1862 [step 25], 1312-1513",
+               {{{1887, 2087, 25}}, 1735.1, 1380.1, k5MHz}},
+        {     5,      225,    45,     4357,    4458,         0,         0,  826.4,  891.6,
+               "DL: 1007-1087 [step var.], 4357-4458     UL: 782-862 [step var.], 4132-4233",
+               {{{1007, 1007}, {1012, 1012}, {1032, 1032},
+                 {1037, 1037}, {1062, 1062}, {1087, 1087}},
+                670.1, 670.1, kVar}},
+        {     6,      225,    45,     4387,    4413,         0,         0,  832.4,  882.6,
+               "DL: 1037, 1062, 4387-4413     UL: 812, 837, 4162-4188",
+               {{{1037, 1037}, {1062, 1062}}, 670.1, 670.1, k5MHz}},
+        {     7,      225,   120,     2237,    2563,      2175,      2100, 2502.4, 2687.6,
+               "DL: 2587-2912 [step 25], 2237-2563     UL: 2362-2687 [step 25], 2012-2338",
+               {{{2587, 2912, 25}}, 2105.1, 2030.1, k5MHz}},
+        {     8,      225,    45,     2937,    3088,       340,       340,  882.4,  957.6,
+               "DL: 2937-3088     UL: 2712-2863"},
+        {     9,      475,    95,     9237,    9387,         0,         0, 1752.4, 1877.4,
+               "DL: 9237-9387     UL: 8762-8912"},
+        {    10,      225,   400,     3112,    3388,      1490,      1135, 1712.4, 2167.6,
+               "DL: 3412-3687 [step 25], 3112-3388     UL: 3187-3462 [step 25], 2887-3163",
+               {{{3412, 3687, 25}}, 1430.1, 1075.1, k5MHz}},
+        {    11,      225,    48,     3712,    3812,       736,       733, 1430.4, 1498.4,
+               "DL: 3712-3812     UL: 3487-3587"},
+        {    12,      225,    30,     3837,    3903,       -37,       -22,  700.4,  743.6,
+               "DL: 3927-3992 [step 5,25], 3837-3903     UL: 3702-3767 [step 5,25], 3612-3678",
+               {{{3927, 3927}, {3932, 3932}, {3957, 3957},
+                 {3962, 3962}, {3987, 3987}, {3992, 3992}},
+                -54.9, -39.9, kVar}},
+        {    13,      225,   -31,     4017,    4043,       -55,        21,  748.4,  784.6,
+               "DL: 4067, 4092, 4017-4043     UL: 3842, 3867, 3792-3818",
+               {{{4067, 4067}, {4092, 4092}}, -64.9, 11.1, k5MHz}},
+        {    14,      225,   -30,     4117,    4143,       -63,        12,  760.4,  795.6,
+               "DL: 4167, 4192, 4117-4143     UL: 3942, 3967, 3892-3918",
+               {{{4167, 4167}, {4192, 4192}}, -72.9, 2.1, k5MHz}},
+        {    19,      400,    45,      712,     763,       735,       770,  832.4,  887.6,
+               "DL: 787, 812, 837, 712-763     UL: 387, 412, 437, 312-363",
+               {{{787, 787}, {812, 812}, {837, 837}}, 720.1, 755.1, k5MHz}},
+        {    20,      225,   -41,     4512,    4638,      -109,       -23,  793.4,  859.6,
+               "DL: 4512-4638     UL: 4287-4413"},
+        {    21,      400,    48,      862,     912,      1326,      1358, 1450.4, 1508.4,
+               "DL: 862-912     UL: 462-512"},
+        {    22,      225,   100,     4662,    5038,      2580,      2525, 3412.4, 3587.6,
+               "DL: 4662-5038     UL: 4437-4813"},
         // Unlike the other bands, the edges are the extreme carriers of the additional
         // channels; the general ones reach 1852.4 and 1992.6.
-        {"UMTS", "UMTS Band 25",
-         "DL: 6292-6592 [step 25], 5112-5413     UL: 6067-6367 [step 25], 4887-5188",
-         {{6292, 6592, 25}, {5112, 5413}},
-         true, 225,
-         {Div5(6292, 6592, 674.1, 80, k5MHz), General(5112, 5413, 910, 80)},
-         {Div5(6067, 6367, 639.1, 80, k5MHz), General(4887, 5188, 875, 80)},
-         1852.5, 1992.5, DisplayFormat::TwoDecimals},
+        {    25,      225,    80,     5112,    5413,       910,       875, 1852.5, 1992.5,
+               "DL: 6292-6592 [step 25], 5112-5413     UL: 6067-6367 [step 25], 4887-5188",
+               {{{6292, 6592, 25}}, 674.1, 639.1, k5MHz}},
     };
     // clang-format on
+    std::vector<BandPlanRow> rows;
+    std::ranges::transform(bands, std::back_inserter(rows), MakeRow);
+    return rows;
 }
 
 } // namespace tarnvel

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Formats every tracked C++ file with the repository's .clang-format.
+#   scripts/format.sh           rewrites the files in place
+#   scripts/format.sh --check   changes nothing; fails and names each file that is not formatted
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install_packages.sh clang-format git
+
+mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
+case "${1:-}" in
+--check)
+    if ! clang-format --dry-run --Werror "${files[@]}"; then
+        echo "format: the files above are not formatted; run scripts/format.sh" >&2
+        exit 1
+    fi
+    ;;
+"") clang-format -i "${files[@]}" ;;
+*)
+    echo "usage: $0 [--check]" >&2
+    exit 2
+    ;;
+esac
