@@ -149,13 +149,15 @@ void PutFacts(Json& json, const BandPlanRow& row, const BandFacts& facts) {
     json["decimals"] = DecimalsOf(row.displayFormat);
 }
 
-const std::vector<Column> kFactColumns = {
-    {"Valid channels", "valid_channels"},
-    {"Channels", "channels", true},
-    {"Start MHz", "start_mhz", true},
-    {"Stop MHz", "stop_mhz", true},
-    {"Spacing", "spacing"},
-};
+std::vector<Column> FactColumns() {
+    return {
+        {"Valid channels", "valid_channels"},
+        {"Channels", "channels", true},
+        {"Start MHz", "start_mhz", true},
+        {"Stop MHz", "stop_mhz", true},
+        {"Spacing", "spacing"},
+    };
+}
 
 std::vector<std::string> FactTexts(const BandPlanRow& row, const BandFacts& facts) {
     return {row.validChannelsText, std::to_string(facts.channels), facts.start, facts.stop,
@@ -296,7 +298,8 @@ Report Bands(std::optional<std::string_view> formatText) {
         formats.assign(RadioFormats().begin(), RadioFormats().end());
     }
     Table table{{{"Format", "format"}, {"Band", "band"}, {"Key", "key"}}, {}};
-    table.columns.insert(table.columns.end(), kFactColumns.begin(), kFactColumns.end());
+    const auto factColumns = FactColumns();
+    table.columns.insert(table.columns.end(), factColumns.begin(), factColumns.end());
     Json list = Json::array();
     for (const auto format : formats) {
         auto rows = FormatRows(format);
@@ -383,7 +386,8 @@ Report Band(std::string_view formatText, std::string_view bandText) {
 
     Report report;
     Table about{{{"Format", "format"}, {"Band", "key"}}, {}, true};
-    about.columns.insert(about.columns.end(), kFactColumns.begin(), kFactColumns.end());
+    const auto factColumns = FactColumns();
+    about.columns.insert(about.columns.end(), factColumns.begin(), factColumns.end());
     about.columns.push_back({"Middle", "middle"});
     std::vector<std::string> texts = {std::string(band.format), band.row.key};
     const auto factTexts = FactTexts(band.row, facts);
