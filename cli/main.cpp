@@ -193,13 +193,13 @@ void DefineFind(CLI::App& command, Arguments& a) {
     });
 }
 
-struct CommandSpec {
+struct CommandEntry {
     std::string_view name;
     const char* description;
     void (*define)(CLI::App&, Arguments&);
 };
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandEntry kCommands[] = {
     {"formats", "List the radio formats and their short forms", DefineFormats},
     {"bands", "List the bands of a format, or of all", DefineBands},
     {"convert", "Convert a channel into its DL and UL carriers", DefineConvert},
@@ -229,11 +229,13 @@ int main(int argc, char** argv) {
     // none, whose message lists them.
     Arguments arguments;
     const std::string_view named = argc > 1 ? argv[1] : "";
-    const bool known = std::any_of(std::begin(kCommands), std::end(kCommands),
-                                   [named](const CommandSpec& spec) { return spec.name == named; });
-    for (const auto& spec : kCommands) {
-        if (!known || spec.name == named) {
-            spec.define(*AddCommand(app, spec.name, spec.description, arguments.flags), arguments);
+    const bool known =
+        std::any_of(std::begin(kCommands), std::end(kCommands),
+                    [named](const CommandEntry& entry) { return entry.name == named; });
+    for (const auto& entry : kCommands) {
+        if (!known || entry.name == named) {
+            entry.define(*AddCommand(app, entry.name, entry.description, arguments.flags),
+                         arguments);
         }
     }
 
