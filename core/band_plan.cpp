@@ -1,7 +1,10 @@
 #include "core/band_plan.h"
 
+#include "core/radio_format.h"
+
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tarnvel {
 
@@ -64,6 +67,29 @@ std::vector<std::int32_t> ListRuns(const std::vector<ChannelRun>& runs, std::int
 std::span<const BandPlanRow> BandCatalogue() {
     static const std::vector<BandPlanRow> rows = JoinFamilies();
     return rows;
+}
+
+std::vector<BandPlanRow> FormatRows(std::string_view format) {
+    using Family = std::vector<BandPlanRow> (*)();
+    const std::pair<std::string_view, Family> families[] = {
+        {radio_format::kLte, LteRows},
+        {radio_format::kUmts, UmtsRows},
+        {radio_format::kGsm, GsmRows},
+        {radio_format::kC2k, Cdma2000Rows},
+        {radio_format::kWimax, WimaxRows},
+        {radio_format::kTdScdma, OtherFormatRows},
+        {radio_format::kWlan, OtherFormatRows},
+        {radio_format::kBluetooth, OtherFormatRows},
+        {radio_format::kZigBee, OtherFormatRows},
+    };
+    for (const auto& [name, family] : families) {
+        if (name == format) {
+            auto rows = family();
+            std::erase_if(rows, [format](const BandPlanRow& row) { return row.format != format; });
+            return rows;
+        }
+    }
+    return {};
 }
 
 const BandPlanRow* FindBandRow(std::string_view format, std::string_view key) {

@@ -72,6 +72,11 @@ struct ChannelConversion {
 // The whole catalogue, in band-list order within each format.
 std::span<const BandPlanRow> BandCatalogue();
 
+// The rows of one format, in band-list order, built afresh from the format's family alone: for
+// a short-lived program that answers for one band and would spend more on building the whole
+// catalogue than on the answer. Empty for an unknown format name.
+std::vector<BandPlanRow> FormatRows(std::string_view format);
+
 // LoadBandPlan's selection: by format, then by key among that format's rows.
 const BandPlanRow* FindBandRow(std::string_view format, std::string_view key);
 // CalcChannelFrequency's selection: by key alone.

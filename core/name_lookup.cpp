@@ -40,16 +40,18 @@ constexpr std::array<FormatForms, 9> kForms = {{
     {radio_format::kZigBee, kZigBeeForms},
 }};
 
-// ASCII letters in lower case and digits; every other ASCII character is a separator and
-// dropped. Other bytes stay, so that they never match a name of the lists.
+// ASCII letters in lower case and digits; the blank and the other printable ASCII
+// characters are separators and dropped. Control characters and other bytes stay, so that
+// they never match a name of the lists.
 std::string Fold(std::string_view text) {
     std::string folded;
     folded.reserve(text.size());
     for (const char c : text) {
+        const bool separator = c >= ' ' && c <= '~' && !(c >= 'a' && c <= 'z') &&
+                               !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9');
         if (c >= 'A' && c <= 'Z') {
             folded.push_back(static_cast<char>(c - 'A' + 'a'));
-        } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                   static_cast<unsigned char>(c) >= 0x80) {
+        } else if (!separator) {
             folded.push_back(c);
         }
     }
@@ -212,12 +214,13 @@ std::span<const std::string_view> FormatShortForms(std::string_view format) {
 }
 
 std::optional<std::string_view> ResolveBandEntry(std::string_view format, std::string_view text) {
-    const auto bands = NamesOf(format);
-    for (const auto& band : bands) {
-        if (band.entry == text || band.key == text) {
-            return band.entry;
+    // A name as the list writes it is found before any other name of the format is built.
+    for (const std::string_view entry : BandListOf(format)) {
+        if (entry == text || MakeBandKey(format, entry) == text) {
+            return entry;
         }
     }
+    const auto bands = NamesOf(format);
     const std::string folded = Fold(text);
     auto found = OnlyMatch(
         bands, folded, [](const BandNames& b) -> auto& { return b.full; });

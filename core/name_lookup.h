@@ -1,8 +1,9 @@
 // Formats and bands by the names a person types: a format by its list name or a short form, a
 // band by its key or by its entry in the format's band list, in any case and with or without
 // the spaces, dashes, slashes and dots of the list ("e-gsm 900", "EGSM900" and "E-GSM 900" are
-// one band). A lookup finds exactly one name or none; a text that fits several names finds
-// none, and the Closest* lists then offer them first.
+// one band; a control character is never taken for a separator). A lookup finds exactly one
+// name or none; a text that fits several names finds none, and the Closest* lists then offer
+// them first.
 #pragma once
 
 #include <cstddef>

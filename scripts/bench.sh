@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # Builds Tarnvel with its benchmarks and measures it, offscreen, side by side with a bare
-# window of the toolkit and with short bands, and the search by frequency side by side with a
-# scan of every channel; prints min/median/max and the ratios against their goals.
-#   scripts/bench.sh [--runs N] [--samples N]
+# window of the toolkit and with short bands, the search by frequency side by side with a scan
+# of every channel, and one conversion by tarnvel-cli side by side with an empty program and a
+# peer converter; prints min/median/max and the ratios against their goals.
+#   scripts/bench.sh [--runs N] [--samples N] [--process-runs N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=40     # start-up runs of each program, alternated
-samples=201 # timed samples of each in-process figure
+runs=40           # start-up runs of each program, alternated
+samples=201       # timed samples of each in-process figure
+process_runs=400  # runs of each whole-process command, alternated
 while [ $# -gt 0 ]; do
     case "$1" in
     --runs) runs="$2"; shift 2 ;;
     --samples) samples="$2"; shift 2 ;;
-    *) echo "usage: $0 [--runs N] [--samples N]" >&2; exit 2 ;;
+    --process-runs) process_runs="$2"; shift 2 ;;
+    *) echo "usage: $0 [--runs N] [--samples N] [--process-runs N]" >&2; exit 2 ;;
     esac
 done
 
+# The peer converter that one conversion of tarnvel-cli is timed against.
+scripts/install_packages.sh libosmocore-utils
 scripts/setup.sh bench
 export QT_QPA_PLATFORM=offscreen
 bench=build-bench/bench
@@ -23,3 +28,9 @@ bench=build-bench/bench
     "$bench/tarnvel_bench_label_window" "$bench/tarnvel_bench_main_window"
 "$bench/tarnvel_bench_views" --samples "$samples"
 "$bench/tarnvel_bench_find_carriers" --samples "$samples"
+# The same GSM channel converted by the peer and by tarnvel-cli: channel 10 of P-GSM 900.
+"$bench/tarnvel_bench_process_runner" --runs "$process_runs" --goal empty=1.3 --goal osmo-arfcn=1.0 \
+    -- empty "$bench/installed/tarnvel_bench_empty" \
+    -- empty-static "$bench/installed/tarnvel_bench_empty_static" \
+    -- osmo-arfcn osmo-arfcn -a 10 \
+    -- tarnvel-cli "$bench/installed/tarnvel-cli" convert GSM "P-GSM 900" 10

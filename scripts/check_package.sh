@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks what a desktop user gets: validates the desktop entry and the metainfo, installs the
-# package that scripts/package.sh built, and starts the installed program headless. A package
-# that was not installed before is removed again afterwards.
+# package that scripts/package.sh built, starts the installed program headless, and runs the
+# installed command-line program, renders its manual page and reads its bash completion. A
+# package that was not installed before is removed again afterwards. Needs man-db for the page.
 #   scripts/check_package.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -78,3 +79,30 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=""
 echo "check_package: $program installed and running"
+
+cli=/usr/bin/tarnvel-cli
+answer="$("$cli" convert GSM "P-GSM 900" 10 --csv)"
+expected="$(printf '%s\n' "format,key,position,dl_channel,dl_mhz,ul_channel,ul_mhz,duplex,spacing" \
+    "GSM/EDGE,P-GSM 900,9,10,937.00,10,892.00,45 MHz,200 kHz")"
+if [ "$answer" != "$expected" ]; then
+    echo "check_package: $cli convert answered:" >&2
+    echo "$answer" >&2
+    exit 1
+fi
+status=0
+"$cli" convert GSM "P-GSM 900" 200 >/dev/null 2>&1 || status=$?
+if [ "$status" -ne 1 ]; then
+    echo "check_package: $cli convert of a channel the band lacks ended with $status, not 1" >&2
+    exit 1
+fi
+page=/usr/share/man/man1/tarnvel-cli.1.gz
+if ! MANWIDTH=80 man -l "$page" 2>&1 | grep -q "tarnvel-cli convert"; then
+    echo "check_package: man -l $page does not render the page" >&2
+    exit 1
+fi
+completion=/usr/share/bash-completion/completions/tarnvel-cli
+if ! bash -c 'source "$1" && complete -p tarnvel-cli' _ "$completion" >/dev/null; then
+    echo "check_package: $completion does not register a completion" >&2
+    exit 1
+fi
+echo "check_package: $cli answers, its manual page renders and its completion loads"

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 # shellcheck disable=SC2086 # the extra packages are a space-separated list
 scripts/install_packages.sh cmake g++ ninja-build qt6-base-dev libqt6svg6 fonts-liberation \
-    fonts-liberation2 ${TARNVEL_EXTRA_PACKAGES:-}
+    fonts-liberation2 libcli11-dev nlohmann-json3-dev ${TARNVEL_EXTRA_PACKAGES:-}
 
 preset="$1"
 shift

@@ -5,8 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/format.sh --check
-# weston and qt6-wayland: the start-up test on a headless Wayland compositor.
-export TARNVEL_EXTRA_PACKAGES="desktop-file-utils appstream dpkg-dev file weston qt6-wayland ${TARNVEL_EXTRA_PACKAGES:-}"
+# weston and qt6-wayland: the start-up test on a headless Wayland compositor; man-db: the
+# package check renders the manual pages.
+export TARNVEL_EXTRA_PACKAGES="desktop-file-utils appstream dpkg-dev file man-db weston qt6-wayland ${TARNVEL_EXTRA_PACKAGES:-}"
 scripts/setup.sh test
 ctest --preset test --parallel "$(nproc)"
 # The whole suite once more under the address and undefined-behaviour sanitizers.

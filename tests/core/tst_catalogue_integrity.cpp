@@ -133,6 +133,34 @@ private slots:
         QVERIFY2(FindBandRowByKey(row.key) == &row,
                  qPrintable(Q(row.key) + ": another row has the same key"));
     }
+
+    // The rows of one format, built on their own, are the catalogue's rows of that format.
+    void formatRowsAreTheCatalogues() {
+        for (const auto format : RadioFormats()) {
+            const auto rows = FormatRows(format);
+            std::vector<const BandPlanRow*> expected;
+            for (const auto& row : BandCatalogue()) {
+                if (row.format == format) {
+                    expected.push_back(&row);
+                }
+            }
+            QCOMPARE(rows.size(), expected.size());
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                QCOMPARE(Q(rows[i].key), Q(expected[i]->key));
+                QCOMPARE(Q(rows[i].validChannelsText), Q(expected[i]->validChannelsText));
+                QCOMPARE(BuildDLChannels(rows[i]), BuildDLChannels(*expected[i]));
+                QCOMPARE(BuildULChannels(rows[i]), BuildULChannels(*expected[i]));
+                for (const auto n : BuildDLChannels(rows[i])) {
+                    const auto a = ConvertChannel(rows[i], n, ChannelSide::DL);
+                    const auto b = ConvertChannel(*expected[i], n, ChannelSide::DL);
+                    QCOMPARE(a.dlFreq, b.dlFreq);
+                    QCOMPARE(a.ulFreq, b.ulFreq);
+                    QCOMPARE(a.spacingKHz, b.spacingKHz);
+                }
+            }
+        }
+        QVERIFY(FormatRows("GSM").empty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TstCatalogueIntegrity)

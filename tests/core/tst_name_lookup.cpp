@@ -55,6 +55,8 @@ private slots:
         QTest::newRow("name and more") << "gsm900" << QString();
         QTest::newRow("a band key") << "LTE Band 1" << QString();
         QTest::newRow("non-ASCII letter") << "\xc3\x9cMTS" << QString();
+        QTest::newRow("control character") << "l\x1bte" << QString();
+        QTest::newRow("tab") << "TD\tSCDMA" << QString();
     }
     void resolveFormat() {
         QFETCH(QString, text);

@@ -1,0 +1,629 @@
+#include "cli/commands.h"
+
+#include "core/band_lists.h"
+#include "core/band_plan.h"
+#include "core/band_summary.h"
+#include "core/find_carriers.h"
+#include "core/frequency_text.h"
+#include "core/name_lookup.h"
+#include "core/number_text.h"
+#include "core/power_tables.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace tarnvel::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Typed text in a message, with control characters escaped: nothing typed can steer the
+// terminal that shows the message.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            quoted += escaped;
+        } else {
+            if (c == '"' || c == '\\') {
+                quoted += '\\';
+            }
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+std::string QuotedList(const std::vector<std::string_view>& names) {
+    std::string list;
+    for (const auto name : names) {
+        list += (list.empty() ? "" : ", ") + Quoted(name);
+    }
+    return list;
+}
+
+std::string Join(std::span<const std::string_view> names, std::string_view separator) {
+    std::string joined;
+    for (const auto name : names) {
+        joined += (joined.empty() ? "" : std::string(separator)) + std::string(name);
+    }
+    return joined;
+}
+
+std::string_view RequireFormat(std::string_view text) {
+    if (const auto format = ResolveFormat(text)) {
+        return *format;
+    }
+    throw Failure(kNotFound, Quoted(text) + " names no radio format; closest: " +
+                                 QuotedList(ClosestFormats(text, 3)) +
+                                 " (tarnvel-cli formats lists them all)");
+}
+
+// A band found by its name, with its own copy of its row: a run answers for one band, so only
+// its format's rows are built, never the whole catalogue.
+struct NamedBand {
+    std::string_view format;
+    std::string_view entry;
+    BandPlanRow row;
+};
+
+NamedBand RequireBandOf(std::string_view format, std::string_view bandText,
+                        std::vector<BandPlanRow>& formatRows) {
+    const auto entry = ResolveBandEntry(format, bandText);
+    if (!entry) {
+        throw Failure(kNotFound,
+                      Quoted(bandText) + " names no single band of " + std::string(format) +
+                          "; closest: " + QuotedList(ClosestBands(format, bandText, 3)) +
+                          " (tarnvel-cli bands " + std::string(format) + " lists them all)");
+    }
+    const std::string key = MakeBandKey(format, *entry);
+    const auto row = std::find_if(formatRows.begin(), formatRows.end(),
+                                  [&](const BandPlanRow& r) { return r.key == key; });
+    if (row == formatRows.end() || BuildDLChannels(*row).empty()) {
+        throw Failure(kNotFound, "no band plan for " + key);
+    }
+    return {format, *entry, *row};
+}
+
+NamedBand RequireBand(std::string_view formatText, std::string_view bandText) {
+    const std::string_view format = RequireFormat(formatText);
+    auto rows = FormatRows(format);
+    return RequireBandOf(format, bandText, rows);
+}
+
+// A number as shown, as a JSON number: the value of the text the window writes, so that
+// 2139.8999999999996 is 2139.9 and its decimals stay those of the band.
+Json ShownNumber(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return nullptr;
+    }
+    return value;
+}
+
+Json SpacingValue(double spacingKHz) {
+    if (spacingKHz == 0) {
+        return nullptr; // shown as "variable"
+    }
+    return spacingKHz;
+}
+
+std::string YesNo(bool yes) {
+    return yes ? "yes" : "no";
+}
+
+// The fields every band-level answer starts with.
+void PutBand(Json& json, const NamedBand& band) {
+    json["format"] = band.format;
+    json["band"] = band.entry;
+    json["key"] = band.row.key;
+}
+
+// What the frequency view shows of a band besides its rows: valid channels, edges, spacing.
+struct BandFacts {
+    std::size_t channels = 0;
+    std::string start;
+    std::string stop;
+    double spacingKHz = 0; // of the first channel, which the view makes current
+};
+
+BandFacts FactsOf(const BandPlanRow& row, const std::vector<std::int32_t>& dl) {
+    return {dl.size(), FormatGeneral(row.bandStart), FormatGeneral(row.bandStop),
+            ConvertChannel(row, dl.front(), ChannelSide::DL).spacingKHz};
+}
+
+void PutFacts(Json& json, const BandPlanRow& row, const BandFacts& facts) {
+    json["valid_channels"] = row.validChannelsText;
+    json["channels"] = facts.channels;
+    json["start_mhz"] = ShownNumber(facts.start);
+    json["stop_mhz"] = ShownNumber(facts.stop);
+    json["spacing"] = SpacingText(facts.spacingKHz);
+    json["spacing_khz"] = SpacingValue(facts.spacingKHz);
+    json["decimals"] = DecimalsOf(row.displayFormat);
+}
+
+std::vector<Column> FactColumns() {
+    return {
+        {"Valid channels", "valid_channels"},
+        {"Channels", "channels", true},
+        {"Start MHz", "start_mhz", true},
+        {"Stop MHz", "stop_mhz", true},
+        {"Spacing", "spacing"},
+    };
+}
+
+std::vector<std::string> FactTexts(const BandPlanRow& row, const BandFacts& facts) {
+    return {row.validChannelsText, std::to_string(facts.channels), facts.start, facts.stop,
+            SpacingText(facts.spacingKHz)};
+}
+
+// A channel, its partner and its carriers as the channel display writes them.
+struct Carriers {
+    std::size_t position = 0;
+    std::int32_t dlChannel = 0;
+    std::int32_t ulChannel = 0; // the DL channel where the format has no UL numbering
+    std::string dl;
+    std::string ul;
+    bool paired = false;
+    std::string duplexMHz; // the distance of the two carriers, for a paired band
+    std::string duplex;    // "190 MHz", or "TDD" for one carrier
+    double spacingKHz = 0;
+};
+
+Carriers CarriersOf(const BandPlanRow& row, std::size_t position, std::int32_t channel,
+                    ChannelSide side) {
+    const auto c = ConvertChannel(row, channel, side);
+    Carriers carriers;
+    carriers.position = position;
+    carriers.dlChannel = c.dlChannel;
+    carriers.ulChannel = HasULNumbering(row.format) ? c.ulChannel : c.dlChannel;
+    carriers.dl = FormatFrequency(c.dlFreq, row.displayFormat);
+    carriers.ul = FormatFrequency(c.ulFreq, row.displayFormat);
+    // The display tells the two kinds of band apart by this equality alone.
+    carriers.paired = c.dlFreq != c.ulFreq;
+    if (carriers.paired) {
+        carriers.duplexMHz = FormatGeneral(std::fabs(c.dlFreq - c.ulFreq));
+        carriers.duplex = carriers.duplexMHz + " MHz";
+    } else {
+        carriers.duplex = "TDD";
+    }
+    carriers.spacingKHz = c.spacingKHz;
+    return carriers;
+}
+
+void PutCarriers(Json& json, const Carriers& c) {
+    json["position"] = c.position;
+    json["dl_channel"] = c.dlChannel;
+    json["dl_mhz"] = ShownNumber(c.dl);
+    json["ul_channel"] = c.ulChannel;
+    json["ul_mhz"] = ShownNumber(c.ul);
+}
+
+// A format, band and class that name power classes, matched in any case ("e1", "3BIS").
+std::optional<std::size_t> FindClassOption(const ClassOptions& options, std::string_view text) {
+    auto lower = [](std::string_view s) {
+        std::string folded(s);
+        std::transform(folded.begin(), folded.end(), folded.begin(), [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        });
+        return folded;
+    };
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (options[i].shown && lower(options[i].caption) == lower(text)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string OfferedText(const ClassOptions& options) {
+    std::string text;
+    for (const auto& option : options) {
+        if (option.shown && option.enabled) {
+            text += (text.empty() ? "" : ", ") + option.caption;
+        }
+    }
+    return text.empty() ? std::string("none") : text;
+}
+
+// A row of the GSM table split into its fields at the blanks between them: "19-31 17-29  5"
+// is PCL 19-31, gamma 17-29, 5 dBm, and "   0        39" has no gamma.
+struct PclFields {
+    std::string pcl;
+    std::string gamma;
+    std::string dbm;
+};
+
+PclFields SplitPclRow(std::string_view text) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto begin = text.find_first_not_of(' ', i);
+        if (begin == std::string_view::npos) {
+            break;
+        }
+        const auto end = std::min(text.find(' ', begin), text.size());
+        words.emplace_back(text.substr(begin, end - begin));
+        i = end;
+    }
+    PclFields fields;
+    if (words.size() >= 2) {
+        fields.pcl = words.front();
+        fields.dbm = words.back();
+        if (words.size() == 3) {
+            fields.gamma = words[1];
+        }
+    }
+    return fields;
+}
+
+} // namespace
+
+Report Formats() {
+    Report report;
+    Table table{{{"Format", "format"},
+                 {"Short forms", "short_forms"},
+                 {"Bands", "bands", true},
+                 {"UL numbering", "ul_numbering"}},
+                {}};
+    Json list = Json::array();
+    for (const auto format : RadioFormats()) {
+        const auto shortForms = FormatShortForms(format);
+        const auto bands = BandListOf(format).size();
+        table.rows.push_back({std::string(format), Join(shortForms, " "), std::to_string(bands),
+                              YesNo(HasULNumbering(format))});
+        list.push_back(
+            {{"format", format},
+             {"short_forms", std::vector<std::string_view>(shortForms.begin(), shortForms.end())},
+             {"bands", bands},
+             {"ul_numbering", HasULNumbering(format)}});
+    }
+    report.tables.push_back(std::move(table));
+    report.json["formats"] = std::move(list);
+    return report;
+}
+
+Report Bands(std::optional<std::string_view> formatText) {
+    std::vector<std::string_view> formats;
+    if (formatText) {
+        formats.push_back(RequireFormat(*formatText));
+    } else {
+        formats.assign(RadioFormats().begin(), RadioFormats().end());
+    }
+    Table table{{{"Format", "format"}, {"Band", "band"}, {"Key", "key"}}, {}};
+    const auto factColumns = FactColumns();
+    table.columns.insert(table.columns.end(), factColumns.begin(), factColumns.end());
+    Json list = Json::array();
+    for (const auto format : formats) {
+        auto rows = FormatRows(format);
+        for (const auto entry : BandListOf(format)) {
+            const NamedBand band = RequireBandOf(format, entry, rows);
+            const BandFacts facts = FactsOf(band.row, BuildDLChannels(band.row));
+            std::vector<std::string> texts = {std::string(format), std::string(entry),
+                                              band.row.key};
+            const auto factTexts = FactTexts(band.row, facts);
+            texts.insert(texts.end(), factTexts.begin(), factTexts.end());
+            table.rows.push_back(std::move(texts));
+            Json item;
+            PutBand(item, band);
+            PutFacts(item, band.row, facts);
+            list.push_back(std::move(item));
+        }
+    }
+    Report report;
+    report.tables.push_back(std::move(table));
+    report.json["bands"] = std::move(list);
+    return report;
+}
+
+Report Convert(std::string_view formatText, std::string_view bandText, std::string_view channelText,
+               bool fromUL) {
+    const NamedBand band = RequireBand(formatText, bandText);
+    if (fromUL && !HasULNumbering(band.format)) {
+        throw Failure(kUsage, std::string(band.format) +
+                                  " numbers its channels on one side only: leave out --ul");
+    }
+    const auto channel = ParseChannelText(channelText);
+    const bool digits = !channelText.empty() &&
+                        channelText.find_first_not_of("0123456789") == std::string_view::npos;
+    const std::string side =
+        fromUL ? "UL channel" : (HasULNumbering(band.format) ? "DL channel" : "channel");
+    if (!channel && !digits) {
+        throw Failure(kUsage,
+                      "CHANNEL must be a channel number (digits only), not " + Quoted(channelText));
+    }
+    const auto list = fromUL ? BuildULChannels(band.row) : BuildDLChannels(band.row);
+    const auto at = channel ? std::find(list.begin(), list.end(), *channel) : list.end();
+    if (at == list.end()) {
+        throw Failure(kNotFound, std::string(channelText) + " is not a " + side + " of " +
+                                     band.row.key +
+                                     "; valid channels: " + band.row.validChannelsText);
+    }
+    const Carriers c = CarriersOf(band.row, static_cast<std::size_t>(at - list.begin()), *channel,
+                                  fromUL ? ChannelSide::UL : ChannelSide::DL);
+
+    Report report;
+    report.tables.push_back({{{"Format", "format"},
+                              {"Band", "key"},
+                              {"Position", "position", true},
+                              {"DL channel", "dl_channel", true},
+                              {"DL MHz", "dl_mhz", true},
+                              {"UL channel", "ul_channel", true},
+                              {"UL MHz", "ul_mhz", true},
+                              {"Duplex", "duplex"},
+                              {"Spacing", "spacing"}},
+                             {{std::string(band.format), band.row.key, std::to_string(c.position),
+                               std::to_string(c.dlChannel), c.dl, std::to_string(c.ulChannel), c.ul,
+                               c.duplex, SpacingText(c.spacingKHz)}},
+                             true});
+    Json& json = report.json;
+    PutBand(json, band);
+    json["input"] = fromUL ? "UL" : "DL";
+    PutCarriers(json, c);
+    json["duplex"] = c.duplex;
+    json["duplex_mhz"] = c.paired ? ShownNumber(c.duplexMHz) : Json();
+    json["spacing"] = SpacingText(c.spacingKHz);
+    json["spacing_khz"] = SpacingValue(c.spacingKHz);
+    json["decimals"] = DecimalsOf(band.row.displayFormat);
+    return report;
+}
+
+Report Band(std::string_view formatText, std::string_view bandText) {
+    const NamedBand band = RequireBand(formatText, bandText);
+    const auto dl = BuildDLChannels(band.row);
+    const BandFacts facts = FactsOf(band.row, dl);
+    const auto summary = SummariseBand(band.row, dl, DLAscendingStretches(band.row));
+    if (!summary) {
+        throw Failure(kNotFound, "no band plan for " + band.row.key);
+    }
+
+    Report report;
+    Table about{{{"Format", "format"}, {"Band", "key"}}, {}, true};
+    const auto factColumns = FactColumns();
+    about.columns.insert(about.columns.end(), factColumns.begin(), factColumns.end());
+    about.columns.push_back({"Middle", "middle"});
+    std::vector<std::string> texts = {std::string(band.format), band.row.key};
+    const auto factTexts = FactTexts(band.row, facts);
+    texts.insert(texts.end(), factTexts.begin(), factTexts.end());
+    texts.push_back(summary->pair ? "pair" : "single");
+    about.rows.push_back(std::move(texts));
+
+    Table rows{{{"Row", "row"},
+                {"Position", "position", true},
+                {"DL channel", "dl_channel", true},
+                {"DL MHz", "dl_mhz", true},
+                {"UL channel", "ul_channel", true},
+                {"UL MHz", "ul_mhz", true}},
+               {}};
+    Json rowList = Json::array();
+    auto add = [&](const char* name, const SummaryRow& r) {
+        const std::string dlText = FormatFrequency(r.dlMHz, summary->displayFormat);
+        const std::string ulText = FormatFrequency(r.ulMHz, summary->displayFormat);
+        rows.rows.push_back({name, std::to_string(r.position), std::to_string(r.dlChannel), dlText,
+                             std::to_string(r.ulChannel), ulText});
+        rowList.push_back({{"row", name},
+                           {"position", r.position},
+                           {"dl_channel", r.dlChannel},
+                           {"dl_mhz", ShownNumber(dlText)},
+                           {"ul_channel", r.ulChannel},
+                           {"ul_mhz", ShownNumber(ulText)}});
+    };
+    add("low", summary->low);
+    if (summary->pair) {
+        add("lower middle", summary->middle);
+        add("upper middle", summary->upperMiddle);
+    } else {
+        add("middle", summary->middle);
+    }
+    add("high", summary->high);
+    report.tables.push_back(std::move(about));
+    report.tables.push_back(std::move(rows));
+
+    Json& json = report.json;
+    PutBand(json, band);
+    PutFacts(json, band.row, facts);
+    json["middle"] = summary->pair ? "pair" : "single";
+    json["rows"] = std::move(rowList);
+    return report;
+}
+
+Report Channels(std::string_view formatText, std::string_view bandText) {
+    const NamedBand band = RequireBand(formatText, bandText);
+    const auto dl = BuildDLChannels(band.row);
+    Table table{{{"Position", "position", true},
+                 {"DL channel", "dl_channel", true},
+                 {"DL MHz", "dl_mhz", true},
+                 {"UL channel", "ul_channel", true},
+                 {"UL MHz", "ul_mhz", true},
+                 {"Spacing", "spacing"}},
+                {}};
+    table.rows.reserve(dl.size());
+    Json list = Json::array();
+    for (std::size_t i = 0; i < dl.size(); ++i) {
+        const Carriers c = CarriersOf(band.row, i, dl[i], ChannelSide::DL);
+        table.rows.push_back({std::to_string(i), std::to_string(c.dlChannel), c.dl,
+                              std::to_string(c.ulChannel), c.ul, SpacingText(c.spacingKHz)});
+        Json item;
+        PutCarriers(item, c);
+        item["spacing"] = SpacingText(c.spacingKHz);
+        item["spacing_khz"] = SpacingValue(c.spacingKHz);
+        list.push_back(std::move(item));
+    }
+    Report report;
+    report.tables.push_back(std::move(table));
+    PutBand(report.json, band);
+    report.json["decimals"] = DecimalsOf(band.row.displayFormat);
+    report.json["channels"] = std::move(list);
+    return report;
+}
+
+Report Power(std::string_view formatText, std::string_view bandText,
+             std::optional<std::string_view> classText) {
+    const NamedBand band = RequireBand(formatText, bandText);
+    const ClassOffer offer = OfferPowerClasses(band.format, band.row.key);
+    const auto& options = offer.options;
+
+    // Without a class, the one the power view selects when it first opens on this band.
+    std::optional<std::size_t> chosen;
+    if (classText) {
+        chosen = FindClassOption(options, *classText);
+        if (!chosen || !options[*chosen].enabled) {
+            const bool none = std::none_of(options.begin(), options.end(),
+                                           [](const ClassOption& o) { return o.shown; });
+            throw Failure(kNotFound, none ? std::string(band.format) + " has no power classes"
+                                          : band.row.key + " offers no power class " +
+                                                Quoted(*classText) +
+                                                "; classes offered: " + OfferedText(options));
+        }
+    } else if (offer.selectionApplies) {
+        chosen = ChoosePowerClass(options, {});
+    }
+    const std::string powerClass = chosen ? options[*chosen].caption : std::string();
+    const MaxOutputPower power = ComputeMaxOutputPower(band.format, band.row.key, powerClass);
+
+    Report report;
+    Json& json = report.json;
+    PutBand(json, band);
+    json["class"] = chosen ? Json(powerClass) : Json();
+
+    Table about{{{"Format", "format"}, {"Band", "key"}, {"Class", "class"}},
+                {{std::string(band.format), band.row.key, powerClass}},
+                true};
+    auto field = [&](const char* title, const char* key, const std::string& text) {
+        about.columns.push_back({title, key});
+        about.rows.front().push_back(text);
+    };
+    json["power"] = nullptr;
+    json["power_2"] = nullptr;
+    if (power.layout == PowerLayout::Lines) {
+        field("Power line", "power", power.maxPwr);
+        json["power"] = power.maxPwr;
+        if (power.maxPwrJ) {
+            field("Second power line", "power_2", *power.maxPwrJ);
+            json["power_2"] = *power.maxPwrJ;
+        }
+        if (power.limitHeadingsShown) {
+            field("Columns", "columns", "Lower Limit, Upper Limit");
+        }
+    }
+    json["limit_headings"] =
+        power.limitHeadingsShown ? Json::array({"Lower Limit", "Upper Limit"}) : Json::array();
+    json["max_dbm"] = power.gsmMaximumDbm ? Json(*power.gsmMaximumDbm) : Json();
+    if (power.gsmMaximumDbm) {
+        field("Maximum dBm", "max_dbm", std::to_string(*power.gsmMaximumDbm));
+    }
+    report.tables.push_back(std::move(about));
+
+    Table classes{{{"Class", "class"}, {"Enabled", "enabled"}, {"Selected", "selected"}}, {}};
+    Json classList = Json::array();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (!options[i].shown) {
+            continue;
+        }
+        const bool selected = chosen == i;
+        classes.rows.push_back({options[i].caption, YesNo(options[i].enabled), YesNo(selected)});
+        classList.push_back({{"class", options[i].caption},
+                             {"enabled", options[i].enabled},
+                             {"selected", selected}});
+    }
+    json["classes"] = std::move(classList);
+    if (!classes.rows.empty()) {
+        report.tables.push_back(std::move(classes));
+    }
+
+    Json pclList = Json::array();
+    if (power.layout == PowerLayout::GsmTable) {
+        Table pcl{{{"PCL", "pcl", true},
+                   {"Gamma", "gamma", true},
+                   {"dBm", "dbm", true},
+                   {"Reachable", "reachable"}},
+                  {}};
+        for (const auto& text : MakePclRows(band.format, band.row.key)) {
+            if (text.empty()) {
+                continue;
+            }
+            const PclFields fields = SplitPclRow(text);
+            const int dbm = ReadPclRowDbm(text);
+            const bool reachable =
+                !power.gsmMaximumDbm || !IsPclRowDimmed(text, *power.gsmMaximumDbm);
+            pcl.rows.push_back({fields.pcl, fields.gamma, fields.dbm, YesNo(reachable)});
+            pclList.push_back({{"pcl", fields.pcl},
+                               {"gamma", fields.gamma},
+                               {"dbm", dbm},
+                               {"reachable", reachable},
+                               {"text", text}});
+        }
+        report.tables.push_back(std::move(pcl));
+    }
+    json["pcl"] = std::move(pclList);
+    return report;
+}
+
+Report Find(std::string_view frequencyText, std::optional<std::string_view> formatText) {
+    const auto frequency = ParseFrequencyMHz(frequencyText);
+    if (!frequency) {
+        throw Failure(kUsage, "FREQUENCY must be a frequency such as 1842.5, 1842.5 MHz or "
+                              "1.8425 GHz, not " +
+                                  Quoted(frequencyText));
+    }
+    const std::string_view format = formatText ? RequireFormat(*formatText) : std::string_view();
+    const auto matches = FindCarriers(*frequency, format);
+    const std::string shown = FormatGeneral(*frequency) + " MHz";
+    if (matches.empty()) {
+        throw Failure(kNotFound, "no band" + (format.empty() ? "" : " of " + std::string(format)) +
+                                     " carries " + shown);
+    }
+
+    Table table{{{"Format", "format"},
+                 {"Band", "key"},
+                 {"Side", "side"},
+                 {"Channel", "channel", true},
+                 {"Position", "position", true},
+                 {"Carrier MHz", "carrier_mhz", true},
+                 {"Offset kHz", "offset_khz", true},
+                 {"One carrier", "one_carrier"}},
+                {}};
+    Json list = Json::array();
+    for (const auto& match : matches) {
+        const std::string side = match.side == ChannelSide::UL ? "UL" : "DL";
+        const std::string carrier = FormatFrequency(match.carrierMHz, match.displayFormat);
+        // Offsets to the whole hertz (the carriers are given to far less), signed.
+        const double offsetKHz = std::round(match.offsetKHz * 1000) / 1000 + 0.0; // never -0
+        const std::string offset = FormatGeneral(offsetKHz);
+        const std::string signedOffset = (offsetKHz > 0 ? "+" : "") + offset;
+        table.rows.push_back({std::string(match.format), std::string(match.bandKey), side,
+                              std::to_string(match.channel), std::to_string(match.position),
+                              carrier, signedOffset, YesNo(match.unpaired)});
+        std::string_view entry;
+        for (const auto candidate : BandListOf(match.format)) {
+            if (MakeBandKey(match.format, candidate) == match.bandKey) {
+                entry = candidate;
+            }
+        }
+        list.push_back({{"format", match.format},
+                        {"band", entry},
+                        {"key", match.bandKey},
+                        {"side", side},
+                        {"channel", match.channel},
+                        {"position", match.position},
+                        {"carrier_mhz", ShownNumber(carrier)},
+                        {"offset_khz", ShownNumber(offset)},
+                        {"one_carrier", match.unpaired},
+                        {"decimals", DecimalsOf(match.displayFormat)}});
+    }
+    Report report;
+    report.tables.push_back(std::move(table));
+    report.json["frequency_mhz"] = *frequency;
+    report.json["format"] = format.empty() ? Json() : Json(format);
+    report.json["matches"] = std::move(list);
+    return report;
+}
+
+} // namespace tarnvel::cli

@@ -1,0 +1,270 @@
+// tarnvel-cli: the calculator's numbers for scripts, as an aligned table, CSV or JSON.
+// Exit status 0 on success, 1 when a format, band, channel or class does not exist, 2 when the
+// arguments cannot be read. The answer is printed only once it is complete.
+#include "cli/commands.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using tarnvel::cli::Report;
+
+struct OutputFlags {
+    bool csv = false;
+    bool json = false;
+};
+
+std::string Render(const Report& report, const OutputFlags& flags) {
+    if (flags.json) {
+        return report.json.dump(2) + "\n";
+    }
+    if (flags.csv) {
+        return tarnvel::cli::ToCsv(report.tables);
+    }
+    return tarnvel::cli::ToText(report.tables);
+}
+
+bool WriteAll(const std::string& text, std::FILE* stream) {
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+           std::fflush(stream) == 0;
+}
+
+// Messages repeat what was typed: control characters are escaped, so that no argument can
+// steer the terminal that shows the message.
+int Fail(int status, const std::string& message) {
+    std::string text = "tarnvel-cli: ";
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\n') || byte == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            text += escaped;
+        } else {
+            text += c;
+        }
+    }
+    WriteAll(text + "\n", stderr);
+    return status;
+}
+
+// Every command takes the same output flags and stands in the same group of the help.
+CLI::App* AddCommand(CLI::App& app, std::string_view name, const char* description,
+                     OutputFlags& flags) {
+    auto* command = app.add_subcommand(std::string(name), description);
+    command->group("Commands");
+    command->add_flag("--csv", flags.csv, "Write CSV: a heading line of keys, then rows")
+        ->group("Output");
+    command->add_flag("--json", flags.json, "Write one JSON document")->group("Output");
+    return command;
+}
+
+CLI::Option* AddName(CLI::App& command, const char* name, std::string& value,
+                     const char* description) {
+    return command.add_option(name, value, description)->type_name("");
+}
+
+// CLI11's messages in the program's voice, with the help to turn to.
+int UsageError(const CLI::App& app, const CLI::ParseError& e, int argc, char** argv) {
+    const auto used = app.get_subcommands();
+    std::string message = e.what();
+    if (used.empty()) {
+        message = argc > 1 && argv[1][0] != '-'
+                      ? "\"" + std::string(argv[1]) + "\" is not a command; the commands are"
+                      : std::string("no command given; the commands are");
+        const char* separator = " ";
+        for (const auto* command : app.get_subcommands({})) {
+            message += separator + command->get_name();
+            separator = ", ";
+        }
+    }
+    const std::string help =
+        used.empty() ? "tarnvel-cli --help" : "tarnvel-cli " + used.back()->get_name() + " --help";
+    return Fail(tarnvel::cli::kUsage, message + "\n(" + help + " describes the usage)");
+}
+
+constexpr const char* kVersion = "tarnvel-cli " TARNVEL_VERSION_TEXT " (" TARNVEL_RELEASE_DATE ")";
+
+// What the command line says, filled in by the parser; run is the command it chose.
+struct Arguments {
+    OutputFlags flags;
+    std::string format;
+    std::string band;
+    std::string channel;
+    std::string powerClass;
+    std::string frequency;
+    bool fromUL = false;
+    std::function<Report()> run;
+};
+
+void DefineFormats(CLI::App& command, Arguments& a) {
+    command.footer("Example: tarnvel-cli formats --json");
+    command.callback([&a] { a.run = [] { return tarnvel::cli::Formats(); }; });
+}
+
+void DefineBands(CLI::App& command, Arguments& a) {
+    AddName(command, "FORMAT", a.format, "Radio format; every format when left out");
+    command.footer("Columns: format, band (its list name), key, valid channels, number of\n"
+                   "channels, band start and stop, channel spacing.\n"
+                   "Example: tarnvel-cli bands gsm --csv");
+    command.callback([&command, &a] {
+        const bool all = command.count("FORMAT") == 0;
+        a.run = [&a, all] {
+            return tarnvel::cli::Bands(all ? std::nullopt
+                                           : std::optional<std::string_view>(a.format));
+        };
+    });
+}
+
+void DefineConvert(CLI::App& command, Arguments& a) {
+    AddName(command, "FORMAT", a.format, "Radio format")->required();
+    AddName(command, "BAND", a.band, "Band of the format")->required();
+    AddName(command, "CHANNEL", a.channel, "Channel number, DL unless --ul")->required();
+    command.add_flag("--ul", a.fromUL, "CHANNEL is a UL channel (LTE, UMTS, WiMAX, TD-SCDMA)");
+    command.footer("Shows the channel pair, both carriers in MHz, the duplex distance and the\n"
+                   "channel spacing.\n"
+                   "Examples: tarnvel-cli convert LTE 1 300\n"
+                   "          tarnvel-cli convert umts 1 9750 --ul --json\n"
+                   "          tarnvel-cli convert GSM \"P-GSM 900\" 10");
+    command.callback([&a] {
+        a.run = [&a] { return tarnvel::cli::Convert(a.format, a.band, a.channel, a.fromUL); };
+    });
+}
+
+void DefineBand(CLI::App& command, Arguments& a) {
+    AddName(command, "FORMAT", a.format, "Radio format")->required();
+    AddName(command, "BAND", a.band, "Band of the format")->required();
+    command.footer("Shows the valid channels, the band edges and spacing, and the low, middle\n"
+                   "(or lower and upper middle) and high rows of the frequency view.\n"
+                   "Example: tarnvel-cli band c2k \"BC3 JTACS\"");
+    command.callback([&a] { a.run = [&a] { return tarnvel::cli::Band(a.format, a.band); }; });
+}
+
+void DefineChannels(CLI::App& command, Arguments& a) {
+    AddName(command, "FORMAT", a.format, "Radio format")->required();
+    AddName(command, "BAND", a.band, "Band of the format")->required();
+    command.footer("Lists the channels in the band's list order, as the scroll bar walks them.\n"
+                   "Example: tarnvel-cli channels gsm \"GSM 450\" --csv");
+    command.callback([&a] { a.run = [&a] { return tarnvel::cli::Channels(a.format, a.band); }; });
+}
+
+void DefinePower(CLI::App& command, Arguments& a) {
+    AddName(command, "FORMAT", a.format, "Radio format")->required();
+    AddName(command, "BAND", a.band, "Band of the format")->required();
+    AddName(command, "CLASS", a.powerClass,
+            "Power class; the power view's first choice when left out");
+    command.footer("Shows the classes the band offers, the maximum output power line of the\n"
+                   "class and, for GSM/EDGE, the power-control levels with those the class\n"
+                   "cannot reach marked.\n"
+                   "Examples: tarnvel-cli power gsm \"P-GSM 900\" 4\n"
+                   "          tarnvel-cli power umts 22 3bis --json");
+    command.callback([&command, &a] {
+        const bool given = command.count("CLASS") > 0;
+        a.run = [&a, given] {
+            return tarnvel::cli::Power(a.format, a.band,
+                                       given ? std::optional<std::string_view>(a.powerClass)
+                                             : std::nullopt);
+        };
+    });
+}
+
+void DefineFind(CLI::App& command, Arguments& a) {
+    AddName(command, "FREQUENCY", a.frequency, "Frequency: MHz, or with a unit (Hz, kHz, MHz, GHz)")
+        ->required();
+    command.add_option("--format", a.format, "Search the bands of this format only")
+        ->type_name("FORMAT");
+    command.footer("Lists every band side that carries the frequency, with its nearest channel\n"
+                   "and the offset from that channel's carrier; exact carriers first.\n"
+                   "Examples: tarnvel-cli find 1842.5\n"
+                   "          tarnvel-cli find \"2.14 GHz\" --format lte --json");
+    command.callback([&command, &a] {
+        const bool all = command.count("--format") == 0;
+        a.run = [&a, all] {
+            return tarnvel::cli::Find(a.frequency, all ? std::nullopt
+                                                       : std::optional<std::string_view>(a.format));
+        };
+    });
+}
+
+struct CommandEntry {
+    std::string_view name;
+    const char* description;
+    void (*define)(CLI::App&, Arguments&);
+};
+
+constexpr CommandEntry kCommands[] = {
+    {"formats", "List the radio formats and their short forms", DefineFormats},
+    {"bands", "List the bands of a format, or of all", DefineBands},
+    {"convert", "Convert a channel into its DL and UL carriers", DefineConvert},
+    {"band", "Show a band's low, middle and high channels", DefineBand},
+    {"channels", "List every channel of a band with its carriers", DefineChannels},
+    {"power", "Show power classes and maximum output power", DefinePower},
+    {"find", "Find the bands and channels that carry a frequency", DefineFind},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Channels, carriers and power classes of radio bands, for scripts.",
+                 "tarnvel-cli"};
+    app.set_version_flag("--version", kVersion, "Print the version and exit");
+    app.require_subcommand(1);
+    app.get_formatter()->label("SUBCOMMAND", "COMMAND");
+    app.footer("FORMAT is a radio format by its name or a short form in any case (lte, umts,\n"
+               "gsm, c2k, wimax, td-scdma, wlan, bt, zigbee). BAND is a band of the format by\n"
+               "its key or its list name (\"LTE Band 1\" or \"1\", \"E-GSM 900\" or \"egsm900\");\n"
+               "quote names with spaces. \"tarnvel-cli COMMAND --help\" describes a command.\n\n"
+               "Exit status: 0 success, 1 no such format, band, channel or class, 2 usage\n"
+               "error, 3 the answer could not be written.");
+
+    // A run sets up only the command it names: setting up a command costs more than most
+    // answers. All of them are set up for the program's own help and for a word that names
+    // none, whose message lists them.
+    Arguments arguments;
+    const std::string_view named = argc > 1 ? argv[1] : "";
+    const bool known =
+        std::any_of(std::begin(kCommands), std::end(kCommands),
+                    [named](const CommandEntry& entry) { return entry.name == named; });
+    for (const auto& entry : kCommands) {
+        if (!known || entry.name == named) {
+            entry.define(*AddCommand(app, entry.name, entry.description, arguments.flags),
+                         arguments);
+        }
+    }
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        // --help and --version, on standard output; the standard stream objects are never
+        // used (see standard_streams/iostream).
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = app.exit(e, out, err);
+        WriteAll(out.str(), stdout);
+        WriteAll(err.str(), stderr);
+        return status;
+    } catch (const CLI::ParseError& e) {
+        return UsageError(app, e, argc, argv);
+    }
+    if (arguments.flags.csv && arguments.flags.json) {
+        return Fail(tarnvel::cli::kUsage, "--csv and --json exclude each other");
+    }
+
+    std::string output;
+    try {
+        output = Render(arguments.run(), arguments.flags);
+    } catch (const tarnvel::cli::Failure& failure) {
+        return Fail(failure.status, failure.what());
+    }
+    if (!WriteAll(output, stdout)) {
+        return Fail(tarnvel::cli::kWriteError, "cannot write the answer");
+    }
+    return 0;
+}

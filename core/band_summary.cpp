@@ -1,0 +1,58 @@
+#include "core/band_summary.h"
+
+#include "core/band_lists.h"
+#include "core/middle_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace tarnvel {
+
+std::optional<BandSummary> SummariseBand(const BandPlanRow& row) {
+    const auto dlChannels = BuildDLChannels(row);
+    const auto stretches = DLAscendingStretches(row);
+    return SummariseBand(row, dlChannels, stretches);
+}
+
+std::optional<BandSummary> SummariseBand(const BandPlanRow& row,
+                                         std::span<const std::int32_t> dlChannels,
+                                         std::span<const PositionStretch> dlStretches) {
+    if (dlChannels.empty()) {
+        return std::nullopt;
+    }
+    const bool ulNumbering = HasULNumbering(row.format);
+    // Every position is converted from its DL channel, whichever side a user last entered.
+    auto at = [&](std::size_t position) {
+        const auto c = ConvertChannel(row, dlChannels[position], ChannelSide::DL);
+        return SummaryRow{position, c.dlFreq, c.ulFreq, c.dlChannel,
+                          ulNumbering ? c.ulChannel : c.dlChannel};
+    };
+
+    BandSummary summary;
+    summary.displayFormat = row.displayFormat;
+    summary.high = at(dlChannels.size() - 1);
+    summary.low = at(0);
+    const double meanDL = (summary.low.dlMHz + summary.high.dlMHz) / 2;
+    const double meanUL = (summary.high.ulMHz + summary.low.ulMHz) / 2;
+
+    // Either end of a non-empty list lies at or below the mean, so the search always stops;
+    // only carriers that are not numbers could make it run through.
+    const std::size_t stop =
+        FindMiddleStop(dlStretches, meanDL, [&](std::size_t i) { return at(i).dlMHz; }).value_or(0);
+    const SummaryRow found = at(stop);
+    if (std::fabs(found.dlMHz - meanDL) < 0.001) {
+        summary.middle = found;
+        summary.middle.dlMHz = meanDL;
+        summary.middle.ulMHz = meanUL;
+        return summary;
+    }
+    summary.pair = true;
+    summary.middle = found;
+    // The list ordering guarantees a position after it; a plan that broke the ordering would
+    // end at the last position, shown as a pair of one channel with itself.
+    summary.upperMiddle = at(std::min(stop + 1, dlChannels.size() - 1));
+    return summary;
+}
+
+} // namespace tarnvel

@@ -1,0 +1,472 @@
+// tarnvel-cli run as a process, the way a script runs it: the answers of every command as text,
+// CSV and JSON (read back with a JSON parser), every failure with its exit status and message
+// and nothing on standard output, and the names it forgives.
+#include <nlohmann/json.hpp>
+
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run RunCli(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(TARNVEL_CLI), arguments);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        run.err = QStringLiteral("did not finish: ") + process.errorString();
+        return run;
+    }
+    run.status = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+nlohmann::json RunJson(QStringList arguments) {
+    arguments << QStringLiteral("--json");
+    const Run run = RunCli(arguments);
+    if (run.status != 0) {
+        qWarning("%s: status %d, %s", qPrintable(arguments.join(' ')), run.status,
+                 qPrintable(run.err));
+        return nullptr;
+    }
+    return nlohmann::json::parse(run.out.toStdString(), nullptr, false);
+}
+
+// One CSV record (RFC 4180 quoting) into its fields.
+QStringList CsvFields(const QString& line) {
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            fields << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
+} // namespace
+
+class TstCli : public QObject {
+    Q_OBJECT
+private slots:
+    // Checks are "POINTER=JSON": the value at a JSON pointer, or with "#" after the pointer
+    // the number of entries there.
+    void json_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("checks");
+        QTest::newRow("convert LTE")
+            << QStringList{"convert", "LTE", "1", "300"}
+            << QStringList{"/key=\"LTE Band 1\"", "/dl_mhz=2140",    "/ul_channel=18300",
+                           "/ul_mhz=1950",        "/duplex_mhz=190", "/spacing=\"100 kHz\"",
+                           "/spacing_khz=100",    "/decimals=2"};
+        QTest::newRow("convert UMTS from UL")
+            << QStringList{"convert", "UMTS", "1", "9750", "--ul"}
+            << QStringList{"/input=\"UL\"", "/dl_channel=10700", "/dl_mhz=2140", "/ul_mhz=1950",
+                           "/position=138"};
+        QTest::newRow("convert GSM") << QStringList{"convert", "GSM", "P-GSM 900", "10"}
+                                     << QStringList{"/dl_mhz=937", "/ul_mhz=892", "/ul_channel=10",
+                                                    "/duplex=\"45 MHz\"", "/spacing=\"200 kHz\""};
+        QTest::newRow("convert LTE TDD") << QStringList{"convert", "LTE", "33", "36000"}
+                                         << QStringList{"/duplex=\"TDD\"", "/duplex_mhz=null",
+                                                        "/ul_channel=36000", "/ul_mhz=1900"};
+        QTest::newRow("convert C2K four decimals")
+            << QStringList{"convert", "C2K", "BC3 JTACS", "1041"}
+            << QStringList{"/dl_mhz=832.0125", "/ul_mhz=887.0125", "/decimals=4",
+                           "/spacing=\"12.5 kHz\""};
+        QTest::newRow("convert WiMAX FDD from UL")
+            << QStringList{"convert", "WiMAX", "BC2.E", "47165", "--ul"}
+            << QStringList{"/dl_channel=46365", "/dl_mhz=2318.25", "/ul_mhz=2358.25"};
+        QTest::newRow("convert WiMAX variable spacing")
+            << QStringList{"convert", "WiMAX", "BC7.C", "15210"}
+            << QStringList{"/spacing=\"variable\"", "/spacing_khz=null", "/ul_channel=15810"};
+        QTest::newRow("band LTE, pair")
+            << QStringList{"band", "LTE", "1"}
+            << QStringList{"/middle=\"pair\"",
+                           "/valid_channels=\"DL: 0-599     UL: 18000-18599\"",
+                           "/channels=600",
+                           "/start_mhz=1920",
+                           "/stop_mhz=2169.9",
+                           "/rows#=4",
+                           "/rows/1/row=\"lower middle\"",
+                           "/rows/1/dl_mhz=2139.9",
+                           "/rows/1/ul_channel=18299",
+                           "/rows/2/dl_channel=300",
+                           "/rows/3/ul_mhz=1979.9"};
+        QTest::newRow("band GSM, single")
+            << QStringList{"band", "GSM/EDGE", "GSM 450"}
+            << QStringList{"/middle=\"single\"", "/rows#=3",           "/rows/1/row=\"middle\"",
+                           "/rows/1/dl_mhz=464", "/rows/1/ul_mhz=454", "/rows/1/ul_channel=276"};
+        QTest::newRow("band C2K out of frequency order")
+            << QStringList{"band", "c2k", "BC3 JTACS"}
+            << QStringList{"/rows/0/dl_channel=1041", "/rows/1/dl_channel=1039",
+                           "/rows/1/dl_mhz=845.9875", "/rows/2/dl_channel=1",
+                           "/rows/3/dl_channel=799",  "/decimals=4"};
+        QTest::newRow("band WiMAX, one channel")
+            << QStringList{"band", "wimax", "BC7.C"}
+            << QStringList{"/rows#=3", "/rows/0/dl_channel=15210", "/rows/1/dl_channel=15210",
+                           "/rows/2/ul_channel=15810"};
+        QTest::newRow("channels ZigBee")
+            << QStringList{"channels", "ZigBee", "915 MHz Band"}
+            << QStringList{"/channels#=10", "/channels/0/dl_channel=1", "/channels/9/dl_mhz=924",
+                           "/channels/9/spacing=\"2 MHz\""};
+        QTest::newRow("channels UMTS, additional channels first")
+            << QStringList{"channels", "UMTS", "2"}
+            << QStringList{"/channels#=289", "/channels/0/dl_channel=412",
+                           "/channels/0/ul_channel=12", "/channels/0/dl_mhz=1932.5"};
+        QTest::newRow("bands of a format")
+            << QStringList{"bands", "ZigBee"}
+            << QStringList{"/bands#=3", "/bands/0/key=\"868 MHz Band\"",
+                           "/bands/0/spacing=\"variable\"", "/bands/2/valid_channels=\"11-26\""};
+        QTest::newRow("bands of every format")
+            << QStringList{"bands"}
+            << QStringList{"/bands#=112", "/bands/0/key=\"LTE Band 1\"",
+                           "/bands/111/format=\"ZigBee\""};
+        QTest::newRow("formats") << QStringList{"formats"}
+                                 << QStringList{"/formats#=9", "/formats/2/format=\"GSM/EDGE\"",
+                                                "/formats/2/bands=10",
+                                                "/formats/2/ul_numbering=false"};
+        QTest::newRow("power GSM, levels out of reach")
+            << QStringList{"power", "GSM", "P-GSM 900", "4"}
+            << QStringList{"/class=\"4\"",
+                           "/max_dbm=33",
+                           "/power=null",
+                           "/pcl#=20",
+                           "/pcl/4/dbm=35",
+                           "/pcl/4/reachable=false",
+                           "/pcl/5/reachable=true",
+                           "/pcl/19/pcl=\"19-31\"",
+                           "/pcl/19/gamma=\"17-29\"",
+                           "/pcl/0/gamma=\"\"",
+                           "/classes/0/enabled=false"};
+        QTest::newRow("power GSM, a level equal to the maximum")
+            << QStringList{"power", "gsm", "PCS 1900", "3"}
+            << QStringList{"/pcl#=19", "/pcl/0/reachable=false", "/pcl/1/dbm=33",
+                           "/pcl/1/reachable=true"};
+        QTest::newRow("power LTE, the first enabled class")
+            << QStringList{"power", "lte", "1"}
+            << QStringList{"/class=\"3\"", "/power=\"Maximum Output Power:   23 dBm   (+2/-2 dB)\"",
+                           "/classes#=4", "/classes/2/selected=true", "/max_dbm=null"};
+        QTest::newRow("power UMTS, band tolerance")
+            << QStringList{"power", "umts", "22", "3bis"}
+            << QStringList{"/power=\"Maximum Output Power:   23 dBm   (+2/-3.5 dB)\""};
+        QTest::newRow("power WiMAX, two lines")
+            << QStringList{"power", "wimax", "BC1", "4"}
+            << QStringList{"/power_2=\"Maximum Output Power:      30dBm              n/a          "
+                           "(16QAM)\"",
+                           "/limit_headings#=2"};
+        QTest::newRow("power C2K, no class offered")
+            << QStringList{"power", "c2k", "BC16 2.5GHz"}
+            << QStringList{"/class=null", "/power=\"\"", "/limit_headings#=0", "/classes#=5"};
+        QTest::newRow("power WLAN, no classes")
+            << QStringList{"power", "wlan", "2.4 GHz (b/g/n)"}
+            << QStringList{"/class=null", "/power=\"(Regionally Regulated)\"", "/classes#=0"};
+        QTest::newRow("find in one format")
+            << QStringList{"find", "1842.5", "--format", "lte"}
+            << QStringList{"/format=\"LTE\"", "/matches/0/key=\"LTE Band 3\"",
+                           "/matches/0/channel=1575", "/matches/0/offset_khz=0",
+                           "/matches/0/side=\"DL\""};
+        QTest::newRow("find, an offset below the carrier")
+            << QStringList{"find", "937.1", "--format", "c2k"}
+            << QStringList{"/matches#=3", "/matches/2/key=\"BC2 TACS\"",
+                           "/matches/2/offset_khz=-12.5", "/matches/2/decimals=4"};
+        QTest::newRow("find with a unit") << QStringList{"find", "1.8425 GHz"}
+                                          << QStringList{"/frequency_mhz=1842.5", "/format=null"};
+    }
+    void json() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, checks);
+        const auto document = RunJson(arguments);
+        QVERIFY(!document.is_discarded() && !document.is_null());
+        for (const QString& check : checks) {
+            const auto equals = check.indexOf('=');
+            QString pointer = check.left(equals);
+            const bool size = pointer.endsWith('#');
+            if (size) {
+                pointer.chop(1);
+            }
+            const nlohmann::json::json_pointer at(pointer.toStdString());
+            QVERIFY2(document.contains(at), qPrintable(pointer));
+            const auto expected = nlohmann::json::parse(check.mid(equals + 1).toStdString());
+            const auto actual = size ? nlohmann::json(document.at(at).size()) : document.at(at);
+            QVERIFY2(actual == expected,
+                     qPrintable(check + " but is " + QString::fromStdString(actual.dump())));
+        }
+    }
+
+    void text_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("convert, one record") << QStringList{"convert", "lte", "1", "300"}
+                                             << "Format:      LTE\n"
+                                                "Band:        LTE Band 1\n"
+                                                "Position:    300\n"
+                                                "DL channel:  300\n"
+                                                "DL MHz:      2140.00\n"
+                                                "UL channel:  18300\n"
+                                                "UL MHz:      1950.00\n"
+                                                "Duplex:      190 MHz\n"
+                                                "Spacing:     100 kHz\n";
+        QTest::newRow("band, a record and a table")
+            << QStringList{"band", "gsm", "GSM 450"}
+            << "Format:          GSM/EDGE\n"
+               "Band:            GSM 450\n"
+               "Valid channels:  259-293\n"
+               "Channels:        35\n"
+               "Start MHz:       450.6\n"
+               "Stop MHz:        467.4\n"
+               "Spacing:         200 kHz\n"
+               "Middle:          single\n"
+               "\n"
+               "Row     Position  DL channel  DL MHz  UL channel  UL MHz\n"
+               "low            0         259  460.60         259  450.60\n"
+               "middle        17         276  464.00         276  454.00\n"
+               "high          34         293  467.40         293  457.40\n";
+        QTest::newRow("bands, aligned columns")
+            << QStringList{"bands", "zigbee"}
+            << "Format  Band           Key            Valid channels  Channels  Start MHz  Stop MHz"
+               "  Spacing\n"
+               "ZigBee  868 MHz Band   868 MHz Band   0                      1     868.29    868.31"
+               "  variable\n"
+               "ZigBee  915 MHz Band   915 MHz Band   1-10                  10        906       924"
+               "  2 MHz\n"
+               "ZigBee  2400 MHz Band  2400 MHz Band  11-26                 16       2405      2480"
+               "  5 MHz\n";
+        QTest::newRow("power, classes")
+            << QStringList{"power", "bt", "2.4 GHz Band", "3"}
+            << "Format:      Bluetooth\n"
+               "Band:        2.4 GHz Band\n"
+               "Class:       3\n"
+               "Power line:  Maximum Output Power:         N/A               0dBm\n"
+               "Columns:     Lower Limit, Upper Limit\n"
+               "\n"
+               "Class  Enabled  Selected\n"
+               "1      yes      no\n"
+               "2      yes      no\n"
+               "3      yes      yes\n"
+               "LE     yes      no\n";
+    }
+    void text() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, text);
+        const Run run = RunCli(arguments);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, text);
+    }
+
+    // Each check is a line number and the fields that line holds.
+    void csv_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QStringList>("fields");
+        const QStringList convertKeys{"format",     "key",    "position", "dl_channel", "dl_mhz",
+                                      "ul_channel", "ul_mhz", "duplex",   "spacing"};
+        QTest::newRow("convert, heading")
+            << QStringList{"convert", "GSM", "P-GSM 900", "10"} << 2 << 0 << convertKeys;
+        QTest::newRow("convert, record")
+            << QStringList{"convert", "GSM", "P-GSM 900", "10"} << 2 << 1
+            << QStringList{"GSM/EDGE", "P-GSM 900", "9",      "10",     "937.00",
+                           "10",       "892.00",    "45 MHz", "200 kHz"};
+        QTest::newRow("channels, last channel")
+            << QStringList{"channels", "gsm", "GSM 450"} << 36 << 35
+            << QStringList{"34", "293", "467.40", "293", "457.40", "200 kHz"};
+        QTest::newRow("bands, a field with commas quoted")
+            << QStringList{"bands", "c2k"} << 20 << 4
+            << QStringList{
+                   "C2K/1xEV-DO", "BC3 JTACS", "BC3 JTACS", "1-799, 801-1039, 1041-1199, 1201-1600",
+                   "1597",        "832.0125",  "924.9875",  "12.5 kHz"};
+        // Two tables, an empty line between them.
+        QTest::newRow("band, the empty line")
+            << QStringList{"band", "lte", "1"} << 8 << 2 << QStringList{""};
+        QTest::newRow("band, second heading")
+            << QStringList{"band", "lte", "1"} << 8 << 3
+            << QStringList{"row", "position", "dl_channel", "dl_mhz", "ul_channel", "ul_mhz"};
+        QTest::newRow("band, upper middle")
+            << QStringList{"band", "lte", "1"} << 8 << 6
+            << QStringList{"upper middle", "300", "300", "2140.00", "18300", "1950.00"};
+        QTest::newRow("power, a level out of reach")
+            << QStringList{"power", "gsm", "P-GSM 900", "E3"} << 34 << 23
+            << QStringList{"9", "7", "25", "no"};
+        QTest::newRow("find, an exact carrier")
+            << QStringList{"find", "937.1", "--format", "gsm"} << 5 << 1
+            << QStringList{"GSM/EDGE", "P-GSM 900", "DL", "10", "9", "937.00", "+100", "no"};
+    }
+    void csv() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, lines);
+        QFETCH(int, line);
+        QFETCH(QStringList, fields);
+        const Run run = RunCli(arguments << "--csv");
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.endsWith('\n'));
+        const QStringList all = run.out.chopped(1).split('\n');
+        QCOMPARE(all.size(), lines);
+        QCOMPARE(CsvFields(all[line]), fields);
+    }
+
+    void failures_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("message");
+        QTest::newRow("no command") << QStringList{} << 2 << QStringList{"no command given"};
+        QTest::newRow("unknown command")
+            << QStringList{"frobnicate"} << 2
+            << QStringList{"\"frobnicate\" is not a command", "convert", "tarnvel-cli --help"};
+        QTest::newRow("missing format")
+            << QStringList{"convert"} << 2 << QStringList{"FORMAT", "tarnvel-cli convert --help"};
+        QTest::newRow("missing channel")
+            << QStringList{"convert", "lte", "1"} << 2 << QStringList{"CHANNEL"};
+        QTest::newRow("an argument too many")
+            << QStringList{"convert", "lte", "1", "300", "301"} << 2 << QStringList{"301"};
+        QTest::newRow("unknown option")
+            << QStringList{"band", "lte", "1", "--bogus"} << 2 << QStringList{"--bogus"};
+        QTest::newRow("channel not a number")
+            << QStringList{"convert", "lte", "1", "3O0"} << 2
+            << QStringList{"CHANNEL must be a channel number", "\"3O0\""};
+        QTest::newRow("--ul without UL numbering")
+            << QStringList{"convert", "gsm", "P-GSM 900", "10", "--ul"} << 2
+            << QStringList{"GSM/EDGE", "--ul"};
+        QTest::newRow("--csv and --json") << QStringList{"band", "lte", "1", "--csv", "--json"} << 2
+                                          << QStringList{"exclude each other"};
+        QTest::newRow("frequency not a number")
+            << QStringList{"find", "18x2"} << 2 << QStringList{"FREQUENCY", "\"18x2\""};
+        QTest::newRow("DL channel the band lacks")
+            << QStringList{"convert", "lte", "1", "600"} << 1
+            << QStringList{"600 is not a DL channel of LTE Band 1",
+                           "valid channels: DL: 0-599     UL: 18000-18599"};
+        QTest::newRow("UL channel the band lacks")
+            << QStringList{"convert", "umts", "1", "10562", "--ul"} << 1
+            << QStringList{"not a UL channel of UMTS Band 1", "UL: 9612-9888"};
+        QTest::newRow("channel in a gap of the band")
+            << QStringList{"convert", "c2k", "BC3 JTACS", "800"} << 1
+            << QStringList{"not a channel of BC3 JTACS",
+                           "valid channels: 1-799, 801-1039, 1041-1199, 1201-1600"};
+        QTest::newRow("channel beyond every number")
+            << QStringList{"convert", "gsm", "GSM 450", "99999999999"} << 1
+            << QStringList{"valid channels: 259-293"};
+        QTest::newRow("unknown format") << QStringList{"band", "lte5", "1"} << 1
+                                        << QStringList{"\"lte5\" names no radio format",
+                                                       "closest: \"LTE\"", "tarnvel-cli formats"};
+        QTest::newRow("unknown band")
+            << QStringList{"band", "lte", "44"} << 1
+            << QStringList{"\"44\" names no single band of LTE", "\"43\", \"42\", \"41\"",
+                           "tarnvel-cli bands LTE"};
+        QTest::newRow("a name of several bands")
+            << QStringList{"convert", "gsm", "gsm", "128"} << 1
+            << QStringList{"\"GSM 850\", \"GSM 750\", \"GSM 450\""};
+        QTest::newRow("class the band lacks")
+            << QStringList{"power", "lte", "1", "9"} << 1
+            << QStringList{"LTE Band 1 offers no power class \"9\"", "classes offered: 3"};
+        QTest::newRow("class shown disabled")
+            << QStringList{"power", "gsm", "DCS 1800", "4"} << 1
+            << QStringList{"classes offered: 1, 2, 3, E1, E2, E3"};
+        QTest::newRow("format without classes") << QStringList{"power", "zigbee", "868", "1"} << 1
+                                                << QStringList{"ZigBee has no power classes"};
+        QTest::newRow("frequency no band carries")
+            << QStringList{"find", "7000"} << 1 << QStringList{"no band carries 7000 MHz"};
+        QTest::newRow("frequency outside one format")
+            << QStringList{"find", "937", "--format", "zigbee"} << 1
+            << QStringList{"no band of ZigBee carries 937 MHz"};
+        QTest::newRow("control characters shown escaped")
+            << QStringList{"band", "l\x1b[2Jte", "1"} << 1 << QStringList{"\"l\\x1b[2Jte\""};
+    }
+    void failures() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QStringList, message);
+        const Run run = RunCli(arguments);
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.out, QString()); // never a partial answer
+        QVERIFY2(run.err.startsWith("tarnvel-cli: "), qPrintable(run.err));
+        QVERIFY2(!run.err.contains(QChar(0x1b)), qPrintable(run.err));
+        for (const QString& part : message) {
+            QVERIFY2(run.err.contains(part), qPrintable(run.err + " lacks " + part));
+        }
+    }
+
+    // Each row: invocations that name the same thing and must give the same answer.
+    void forgivingNames_data() {
+        QTest::addColumn<QList<QStringList>>("invocations");
+        QTest::newRow("LTE band by number, key, short forms")
+            << QList<QStringList>{{"convert", "LTE", "1", "300"},
+                                  {"convert", "lte", "LTE Band 1", "300"},
+                                  {"convert", "E-UTRA", "lte band 1", "300"},
+                                  {"convert", "Lte", "b1", "300"}};
+        QTest::newRow("GSM band folded") << QList<QStringList>{{"band", "GSM/EDGE", "E-GSM 900"},
+                                                               {"band", "gsm", "egsm900"},
+                                                               {"band", "edge", "e-gsm"}};
+        QTest::newRow("C2K band class and class in any case")
+            << QList<QStringList>{{"power", "C2K/1xEV-DO", "BC5 450MHz NMT", "IV"},
+                                  {"power", "c2k", "bc5", "iv"},
+                                  {"power", "cdma2000", "BC5 450mhz nmt", "Iv"}};
+        QTest::newRow("TD-SCDMA band number")
+            << QList<QStringList>{{"channels", "TD-SCDMA", "Band 2"}, {"channels", "tdscdma", "2"}};
+        QTest::newRow("WLAN short form")
+            << QList<QStringList>{{"bands", "WLAN"}, {"bands", "wifi"}};
+        QTest::newRow("find within a short-named format") << QList<QStringList>{
+            {"find", "2402", "--format", "Bluetooth"}, {"find", "2402 MHz", "--format", "bt"}};
+    }
+    void forgivingNames() {
+        QFETCH(QList<QStringList>, invocations);
+        const auto first = RunJson(invocations.front());
+        QVERIFY(!first.is_null() && !first.is_discarded());
+        for (const auto& invocation : invocations) {
+            QVERIFY2(RunJson(invocation) == first, qPrintable(invocation.join(' ')));
+        }
+    }
+
+    void help_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("shows");
+        QTest::newRow("program")
+            << QStringList{"--help"}
+            << QStringList{"Usage: tarnvel-cli", "formats", "bands", "convert",    "band",
+                           "channels",           "power",   "find",  "Exit status"};
+        for (const char* command :
+             {"formats", "bands", "convert", "band", "channels", "power", "find"}) {
+            QTest::newRow(command) << QStringList{command, "--help"}
+                                   << QStringList{QStringLiteral("Usage: tarnvel-cli ") + command,
+                                                  "--csv", "--json", "Example"};
+        }
+        QTest::newRow("version") << QStringList{"--version"}
+                                 << QStringList{"tarnvel-cli " TARNVEL_VERSION_TEXT};
+    }
+    void help() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, shows);
+        const Run run = RunCli(arguments);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        for (const QString& part : shows) {
+            QVERIFY2(run.out.contains(part), qPrintable(run.out + " lacks " + part));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCli)
+#include "tst_cli.moc"
