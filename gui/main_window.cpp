@@ -2,6 +2,7 @@
 
 #include "core/band_lists.h"
 #include "gui/accessibility.h"
+#include "gui/caption_fit.h"
 #include "gui/channel_box.h"
 #include "gui/desktop_integration.h"
 #include "gui/layout_fonts.h"
@@ -116,9 +117,7 @@ void frmTarnvel::BuildSelectionArea() {
     cmbBand = Placed(new QComboBox(frmChannel), QStringLiteral("cmbBand"), 1920, 420, 2055, 315);
     // The longest band names ("BC13 2.5GHz IMT2000") fit the list's design width only in the
     // narrow cut of the face.
-    QFont narrow = UiFont(8.25);
-    narrow.setFamily(QStringLiteral("Liberation Sans Narrow"));
-    cmbBand->setFont(narrow);
+    cmbBand->setFont(NarrowCut(UiFont(8.25)));
 
     frmChan =
         MakePlainFrame(new QFrame(frmChannel), QStringLiteral("frmChan"), 4500, 240, 2355, 675);
@@ -280,8 +279,9 @@ void frmTarnvel::BuildBandScale() {
     lblF1GHz = tickLabel("lblF1GHz", "2000", 2007);
     lblF2GHz = tickLabel("lblF2GHz", "4000", 4172);
     lblFStop = tickLabel("lblFStop", "6000", 6545 - 435 / 2.0);
+    // Right of the scale's end, out to the frame's edge: the caption needs all of that width.
     lblSpec1 = MakeLabel(QStringLiteral("lblSpec1"), Frame1, QStringLiteral("Frequency (MHz)"),
-                         6660, 270, 1035, 240);
+                         6630, 270, 1065, 240);
     lblSpec1->setFont(UiFont(6.75));
 
     lblBandStart =

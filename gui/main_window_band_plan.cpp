@@ -5,6 +5,7 @@
 #include "core/band_lists.h"
 #include "core/band_plan.h"
 #include "core/number_text.h"
+#include "gui/caption_fit.h"
 
 #include <QLabel>
 #include <QScopedValueRollback>
@@ -13,7 +14,12 @@
 using tarnvel::BandPlanRow;
 
 void frmTarnvel::SetValidChannelsText(const QString& text) {
-    lblValidChannels->setText(QStringLiteral("Valid Channels: ") + text);
+    const QString caption = QStringLiteral("Valid Channels: ") + text;
+    // A list longer than the line (WLAN at 5 GHz) is set in a narrower face, so that the whole
+    // list shows; every other band keeps the window's face.
+    lblValidChannels->setFont(FontFittingWidth(lblValidChannels->parentWidget()->font(), caption,
+                                               lblValidChannels->contentsRect().width()));
+    lblValidChannels->setText(caption);
 }
 
 void frmTarnvel::LoadBandPlan() {

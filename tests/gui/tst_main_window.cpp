@@ -5,6 +5,8 @@
 #include "gui/twips_items.h"
 
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 using namespace guitest;
 
@@ -15,6 +17,49 @@ QStringList Items(const QComboBox* box) {
         items << box->itemText(i);
     }
     return items;
+}
+
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The one-line captions, button texts and list entries shown in area that are wider than the
+// room their control gives them, as "name: text".
+QStringList CaptionsWiderThanTheirControls(QWidget* area) {
+    QStringList wide;
+    auto check = [&](const QWidget* control, const QString& text, int room) {
+        const double width = QFontMetricsF(control->font()).horizontalAdvance(text);
+        if (control->isVisibleTo(control->window()) && width > room) {
+            wide << QStringLiteral("%1: %2 (%3 > %4)")
+                        .arg(control->objectName(), text)
+                        .arg(width)
+                        .arg(room);
+        }
+    };
+    for (const QLabel* label : area->findChildren<QLabel*>()) {
+        if (!label->wordWrap()) {
+            check(label, label->text(), label->contentsRect().width());
+        }
+    }
+    for (QPushButton* button : area->findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        check(button, button->text(),
+              button->style()
+                  ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+                  .width());
+    }
+    for (QComboBox* list : area->findChildren<QComboBox*>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.currentText = list->currentText();
+        check(list, list->currentText(),
+              list->style()
+                  ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+                  .width());
+    }
+    return wide;
 }
 } // namespace
 
@@ -181,6 +226,30 @@ private slots:
         QCOMPARE(w->state().ULChannel, w->state().ULChannels.front());
         QCOMPARE(w->sbChannel->value(), 0);
         QCOMPARE(w->txtChan->text(), QString::number(w->state().DLChannels.front()));
+    }
+
+    // Every text of the selection area and the frequency view shows whole, at the first and at
+    // the last channel of every band.
+    void captionsFitTheirControls_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("band");
+        for (auto format : tarnvel::RadioFormats()) {
+            for (auto band : tarnvel::BandListOf(format)) {
+                QTest::addRow("%s %s", qPrintable(Q(format)), qPrintable(Q(band)))
+                    << Q(format) << Q(band);
+            }
+        }
+    }
+    void captionsFitTheirControls() {
+        QFETCH(QString, format);
+        QFETCH(QString, band);
+        Select(*w, format, band);
+        for (int position : {0, w->sbChannel->maximum()}) {
+            w->sbChannel->setValue(position);
+            const QStringList wide = CaptionsWiderThanTheirControls(w->frmChannel) +
+                                     CaptionsWiderThanTheirControls(w->frmFreq);
+            QVERIFY2(wide.isEmpty(), qPrintable(wide.join("; ")));
+        }
     }
 
     void unpairedBandMiddleIsAPairOfTenths() {
