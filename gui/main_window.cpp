@@ -5,6 +5,7 @@
 #include "gui/caption_fit.h"
 #include "gui/channel_box.h"
 #include "gui/desktop_integration.h"
+#include "gui/key_press_watch.h"
 #include "gui/layout_fonts.h"
 #include "gui/pictures.h"
 #include "gui/twips_items.h"
@@ -95,6 +96,12 @@ frmTarnvel::frmTarnvel(QWidget* parent) : QWidget(parent) {
     ConnectHandlers();
     PrepareCopyLabels();
     SetUpAccessibility(*this);
+    // Installed after the accessibility filters, so that it sees each key before they act on it.
+    walkKeys_ = new KeyPressWatch(this);
+    for (QWidget* control : {static_cast<QWidget*>(cmbRadioFormat), static_cast<QWidget*>(cmbBand),
+                             static_cast<QWidget*>(sbChannel)}) {
+        walkKeys_->watch(control);
+    }
     BuildFindControl();
     setWindowIcon(ApplicationIcon());
 }

@@ -17,7 +17,9 @@
 //   main_window_find.cpp             BuildFindControl (cmdFind, Ctrl+F), cmdFind_Click,
 //                                    ShowFoundCarrier (a result of the find window shown)
 // The Tab order and accessible names are set from main_window.cpp through accessibility.h; the
-// command line's start place (start_options.h) is reached through the window's public handlers.
+// command line's start place (start_options.h) is reached through the window's public handlers;
+// the key presses that keep the focus on the lists and the scroll bar are told by
+// key_press_watch.h.
 #pragma once
 
 #include "core/band_plan.h"
@@ -40,6 +42,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class ChannelBox;
+class KeyPressWatch;
 class TwipsFrame;
 class TwipsGroupBox;
 class QFrame;
@@ -137,6 +140,8 @@ private:
 
     CalculatorState s_;
     UrlOpener* urlOpener_ = nullptr;
+    // Key presses on the two lists and the scroll bar: what they change keeps the focus there.
+    KeyPressWatch* walkKeys_ = nullptr;
     // Built by LoadBandPlan whenever it replaces DLChannels or ULChannels.
     tarnvel::ChannelIndex dlPositions_;
     tarnvel::ChannelIndex ulPositions_;

@@ -163,6 +163,85 @@ private slots:
         QCOMPARE(w->txtChan->text(), QString::number(channel));
     }
 
+    // A keyboard user walks through formats, bands and channels on the list or the bar that
+    // has the focus: every key lands there, while the channel box follows what is shown.
+    void keyboardKeepsItsPlace_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("shown"); // the list's entry, or the bar's position
+        QTest::addColumn<QString>("channel");
+        QTest::newRow("format list, down") << "cmbRadioFormat" << QList<int>{Qt::Key_Down} << "UMTS"
+                                           << "10562";
+        QTest::newRow("format list, down twice")
+            << "cmbRadioFormat" << QList<int>{Qt::Key_Down, Qt::Key_Down} << "GSM/EDGE"
+            << "1";
+        QTest::newRow("band list, down twice")
+            << "cmbBand" << QList<int>{Qt::Key_Down, Qt::Key_Down} << "3"
+            << "1200";
+        QTest::newRow("band list, end then up")
+            << "cmbBand" << QList<int>{Qt::Key_End, Qt::Key_Up} << "42"
+            << "41590";
+        QTest::newRow("band list, its pop-up")
+            << "cmbBand" << QList<int>{Qt::Key_F4, Qt::Key_Down, Qt::Key_Return} << "2"
+            << "600";
+        QTest::newRow("scroll bar, right twice")
+            << "sbChannel" << QList<int>{Qt::Key_Right, Qt::Key_Right} << "2"
+            << "2";
+        QTest::newRow("scroll bar, page down then left")
+            << "sbChannel" << QList<int>{Qt::Key_PageDown, Qt::Key_Left} << "9"
+            << "9";
+        QTest::newRow("scroll bar, end then home")
+            << "sbChannel" << QList<int>{Qt::Key_End, Qt::Key_Home} << "0"
+            << "0";
+    }
+    void keyboardKeepsItsPlace() {
+        QFETCH(QString, control);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, shown);
+        QFETCH(QString, channel);
+        QVERIFY(TabTo(*w, control));
+        QWidget* place = QApplication::focusWidget();
+        for (int key : keys) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        }
+        QCOMPARE(QApplication::focusWidget(), place);
+        auto* list = qobject_cast<QComboBox*>(place);
+        QCOMPARE(list != nullptr ? list->currentText() : QString::number(w->sbChannel->value()),
+                 shown);
+        QCOMPARE(w->txtChan->text(), channel);
+        QCOMPARE(w->state().DLChannel, channel.toInt());
+    }
+
+    // A change made with the mouse, whatever had the focus, leaves the focus in a channel box,
+    // ready for typing.
+    void mouseChangeHandsTheFocusToTheBox_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("wheel"); // else a click on the control's far end
+        QTest::newRow("band list, wheel") << "cmbBand" << true;
+        QTest::newRow("format list, wheel") << "cmbRadioFormat" << true;
+        QTest::newRow("scroll bar, its arrow") << "sbChannel" << false;
+    }
+    void mouseChangeHandsTheFocusToTheBox() {
+        QFETCH(QString, control);
+        QFETCH(bool, wheel);
+        QVERIFY(TabTo(*w, control));
+        auto* target = w->findChild<QWidget*>(control);
+        const QString before = w->state().BandKey + QString::number(w->state().DLChannel);
+        const QPoint end(target->width() - 4, target->height() / 2);
+        if (wheel) {
+            QWheelEvent turn(end, target->mapToGlobal(end), QPoint(), QPoint(0, -120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &turn);
+        } else {
+            QTest::mouseClick(target, Qt::LeftButton, {}, end);
+        }
+        QVERIFY(w->state().BandKey + QString::number(w->state().DLChannel) != before);
+        // The box of the side last chosen: Tab passed through both boxes on its way.
+        ChannelBox* box = w->state().ULEntry != 0 ? w->txtULChan : w->txtChan;
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->selectedText(), box->text());
+    }
+
     void focusedScrollBarIsRinged() {
         const QColor highlight = w->palette().color(QPalette::Highlight);
         // Just left of the bar, half-way down, in the ring's band.
