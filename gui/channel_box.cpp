@@ -41,6 +41,15 @@ void ChannelBox::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+void ChannelBox::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    // The right and middle buttons give the box the focus as well; Enter must then read this
+    // box, not the one clicked last, or the typed number would be silently replaced.
+    if (event->button() != Qt::LeftButton && onClick) {
+        onClick();
+    }
+}
+
 void ChannelBox::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && onClick) {

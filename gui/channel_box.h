@@ -13,12 +13,14 @@ public:
 
     // Gets the character code of a typed key; leaving it 0 swallows the key.
     std::function<void(char16_t&)> onKeyPress;
+    // A left click, or a press of any other mouse button: each puts the focus into the box.
     std::function<void()> onClick;
     // Tab or Shift+Tab moved the focus into the box (not a focus the program gave it).
     std::function<void()> onTabFocus;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 };

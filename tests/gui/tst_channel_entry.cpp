@@ -217,6 +217,41 @@ private slots:
         QCOMPARE(w->state().ULEntry, std::int16_t(1));
     }
 
+    // Whatever mouse button puts the focus into a box, the box's side is the one Enter reads.
+    void anyMousePressSelectsTheSide_data() {
+        QTest::addColumn<bool>("ulBox");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("dl");
+        QTest::newRow("UL box, right button") << true << int(Qt::RightButton) << "9750" << 10700;
+        QTest::newRow("UL box, middle button") << true << int(Qt::MiddleButton) << "9750" << 10700;
+        QTest::newRow("DL box, right button") << false << int(Qt::RightButton) << "10700" << 10700;
+        QTest::newRow("DL box, middle button")
+            << false << int(Qt::MiddleButton) << "10600" << 10600;
+    }
+    void anyMousePressSelectsTheSide() {
+        QFETCH(bool, ulBox);
+        QFETCH(int, button);
+        QFETCH(QString, typed);
+        QFETCH(int, dl);
+        Select(*w, "UMTS", "1");
+        // Start from the other side, chosen with the left button.
+        QTest::mouseClick(ulBox ? w->txtChan : w->txtULChan, Qt::LeftButton);
+        auto* box = ulBox ? w->txtULChan : w->txtChan;
+        QTest::mousePress(box, Qt::MouseButton(button));
+        QTest::mouseRelease(box, Qt::MouseButton(button));
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            menu->close(); // the box's own edit menu, opened by the right button
+        }
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(w->state().ULEntry, std::int16_t(ulBox ? 1 : 0));
+        modals->expectWarnings();
+        TypeChannel(box, typed);
+        QVERIFY(modals->warnings.isEmpty());
+        QCOMPARE(w->state().DLChannel, dl);
+        QCOMPARE(box->text(), typed);
+    }
+
     void dragShowsEveryPosition() {
         QStringList shown;
         connect(w->sbChannel, &QScrollBar::valueChanged, this,
