@@ -2,6 +2,7 @@
 #include "gui/channel_box.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -31,14 +32,34 @@ void ChannelBox::keyPressEvent(QKeyEvent* event) {
     } else {
         key = u'?'; // a composed run of characters is never a channel digit
     }
-    if (onKeyPress) {
-        onKeyPress(key);
-    }
-    if (key == 0) {
+    if (Screened(key) == 0) {
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+char16_t ChannelBox::Screened(char16_t key) const {
+    if (onKeyPress) {
+        onKeyPress(key);
+    }
+    return key;
+}
+
+void ChannelBox::inputMethodEvent(QInputMethodEvent* event) {
+    // Text from an input method (dead keys, compose, full-width or CJK input) gets in exactly as
+    // the same characters typed one after another: each goes through the key handling, which
+    // lets in digits within the length and acts on the command keys. A composition still in
+    // progress is not shown, since showing it would replace the selected channel.
+    event->accept();
+    for (const QChar c : event->commitString()) {
+        const char16_t key = Screened(c.unicode());
+        if (key == kBackspace) {
+            backspace();
+        } else if (key != 0) {
+            insert(QString(QChar(key)));
+        }
+    }
 }
 
 void ChannelBox::mousePressEvent(QMouseEvent* event) {

@@ -18,8 +18,13 @@ public:
     // Tab or Shift+Tab moved the focus into the box (not a focus the program gave it).
     std::function<void()> onTabFocus;
 
+private:
+    // The key after the window's key handling: 0 when it is swallowed.
+    char16_t Screened(char16_t key) const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -199,6 +199,59 @@ private slots:
         QCOMPARE(w->txtChan->text(), "");
     }
 
+    // Text that an input method commits (dead keys, compose, full-width or CJK input) gets in
+    // exactly as the same characters typed one by one would.
+    void inputMethodText_data() {
+        QTest::addColumn<QString>("before"); // the box's text, all of it selected
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("channel"); // shown once the text is in
+        QTest::addColumn<int>("entered"); // shown after Enter; -1: Enter not pressed
+        QTest::newRow("accented letter") << "" << QString::fromUtf8("\u00e9") << "" << 0 << -1;
+        QTest::newRow("full-width digits")
+            << "" << QString::fromUtf8("\uff11\uff12") << "" << 0 << -1;
+        QTest::newRow("CJK numeral") << "" << QString::fromUtf8("\u4e00") << "" << 0 << -1;
+        QTest::newRow("digits beyond six") << ""
+                                           << "1234567"
+                                           << "123456" << 0 << -1;
+        QTest::newRow("digits replace the selection") << "0"
+                                                      << "42"
+                                                      << "42" << 0 << 42;
+        QTest::newRow("digits among letters")
+            << "" << QString::fromUtf8("3\u00e90a0") << "300" << 0 << 300;
+        QTest::newRow("a command key steps on") << "0"
+                                                << "+"
+                                                << "1" << 1 << 1;
+        QTest::newRow("top key") << "0"
+                                 << "T"
+                                 << "599" << 599 << 599;
+    }
+    void inputMethodText() {
+        QFETCH(QString, before);
+        QFETCH(QString, commit);
+        QFETCH(QString, after);
+        QFETCH(int, channel);
+        QFETCH(int, entered);
+        w->txtChan->setText(before);
+        w->txtChan->selectAll();
+        // A composition in progress changes nothing: what the box holds stays, selected.
+        QInputMethodEvent composing(commit, {});
+        QApplication::sendEvent(w->txtChan, &composing);
+        QCOMPARE(w->txtChan->text(), before);
+        QCOMPARE(w->txtChan->selectedText(), before);
+        QInputMethodEvent committed;
+        committed.setCommitString(commit);
+        QApplication::sendEvent(w->txtChan, &committed);
+        QCOMPARE(w->txtChan->text(), after);
+        QCOMPARE(w->state().DLChannel, channel);
+        if (entered >= 0) {
+            modals->expectWarnings();
+            QTest::keyClick(w->txtChan, Qt::Key_Return);
+            QVERIFY(modals->warnings.isEmpty());
+            QCOMPARE(w->state().DLChannel, entered);
+        }
+    }
+
     void tabIntoABoxSelectsItsSide() {
         QTest::mouseClick(w->txtChan, Qt::LeftButton);
         QTest::keyClick(w->txtChan, Qt::Key_Tab);
