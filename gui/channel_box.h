@@ -1,5 +1,6 @@
-// A channel entry box: hands every typed character to the window's key handling before the
-// box sees it, and reports clicks and keyboard entry into the box.
+// A channel entry box: hands every typed character (and every character an input method
+// commits) to the window's key handling before the box sees it, and reports clicks and
+// keyboard entry into the box.
 #pragma once
 
 #include <QLineEdit>
@@ -18,14 +19,14 @@ public:
     // Tab or Shift+Tab moved the focus into the box (not a focus the program gave it).
     std::function<void()> onTabFocus;
 
-private:
-    // The key after the window's key handling: 0 when it is swallowed.
-    char16_t Screened(char16_t key) const;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // The key after the window's key handling: 0 when it is swallowed.
+    char16_t Screened(char16_t key) const;
 };
