@@ -19,10 +19,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +68,21 @@ void SetColours(QLabel* label, QColor text, QColor back = QColor()) {
     }
     label->setPalette(palette);
 }
+
+// The class options stand in three rows in the small height of their frame. The desktop style's
+// circles would touch from row to row there; circles of the size of the window design (12
+// pixels) leave clear space between the rows.
+class CompactOptionStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight) {
+            return std::min(size, 12);
+        }
+        return size;
+    }
+};
 
 QFrame* MakePlainFrame(QFrame* frame, const QString& name, double left, double top, double width,
                        double height) {
@@ -139,24 +157,31 @@ void frmTarnvel::BuildSelectionArea() {
                        1380, 180, 855, 360);
     txtULChan->setFont(UiFont(9.75, true));
 
+    // Taller and wider than the design's frame, out into the free space beside it: three rows
+    // of circles with their captions need that much room to stand clear of each other, of the
+    // rectangle around them and of the frame.
     frmPwrClass = Placed(new TwipsGroupBox(QStringLiteral("Power Class"), frmChannel),
-                         QStringLiteral("frmPwrClass"), 4260, 180, 2655, 855);
+                         QStringLiteral("frmPwrClass"), 4170, 90, 2880, 960);
     Label1 = MakeLabel(QStringLiteral("Label1"), frmPwrClass, QStringLiteral("UE Power Class"), 75,
-                       255, 720, 480);
+                       405, 720, 360);
     Label1->setWordWrap(true);
     Label1->setFont(UiFont(7.5));
-    Shape1 = new TwipsShape(QStringLiteral("Shape1"), frmPwrClass, 795, 210, 1815, 615,
+    Shape1 = new TwipsShape(QStringLiteral("Shape1"), frmPwrClass, 795, 210, 1995, 690,
                             Qt::transparent, QColor(160, 160, 160));
-    // Three rows of three in the frame's small design area: the captions ("3bis", "E1", "IV")
-    // fit their cells in a slightly smaller face.
+    // Three rows of three inside the rectangle; the captions ("3bis", "E1", "IV") in a slightly
+    // smaller face, the circles at the size of the design.
     const QFont optionFont = UiFont(7.5);
+    auto* compact = new CompactOptionStyle;
     for (int i = 0; i < 9; ++i) {
         auto* option = Placed(new QRadioButton(QString::number(i + 1), frmPwrClass),
-                              QStringLiteral("optPC(%1)").arg(i), 840 + (i % 3) * 585,
-                              225 + (i / 3) * 195, 585, 210);
+                              QStringLiteral("optPC(%1)").arg(i), 840 + (i % 3) * 630,
+                              240 + (i / 3) * 210, 630, 210);
         option->setFont(optionFont);
+        option->setStyle(compact);
         optPC[static_cast<std::size_t>(i)] = option;
     }
+    // Made after the options, so that it outlives them when the frame goes.
+    compact->setParent(frmPwrClass);
 
     frmPwrClass->hide();
 

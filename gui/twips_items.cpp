@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QStyle>
+#include <qdrawutil.h>
 
 #include <cmath>
 
@@ -125,8 +127,35 @@ void PaintTwipsItems(QWidget* canvas) {
     }
 }
 
-void TwipsGroupBox::paintEvent(QPaintEvent* event) {
-    QGroupBox::paintEvent(event);
+namespace {
+// Where the caption starts on the border, and the space on either side of its words.
+constexpr int kCaptionIndent = 6;
+constexpr int kCaptionPadding = 2;
+constexpr int kBorderWidth = 2;
+} // namespace
+
+QRect TwipsGroupBox::BorderRect() const {
+    return rect().adjusted(0, fontMetrics().height() / 2, 0, 0);
+}
+
+QRect TwipsGroupBox::InnerRect() const {
+    const QRect border = BorderRect().adjusted(kBorderWidth, 0, -kBorderWidth, -kBorderWidth);
+    return border.adjusted(0, fontMetrics().height() - border.top(), 0, 0);
+}
+
+void TwipsGroupBox::paintEvent(QPaintEvent*) {
+    {
+        QPainter painter(this);
+        // Etched, in the desktop's shadow and light colours. The style's own group frame
+        // would move its border down to make room for a caption above it.
+        qDrawShadeRect(&painter, BorderRect(), palette(), true, 1, 0);
+        const QRect caption(kCaptionIndent, 0,
+                            fontMetrics().horizontalAdvance(title()) + 2 * kCaptionPadding,
+                            fontMetrics().height());
+        painter.fillRect(caption, palette().color(backgroundRole()));
+        style()->drawItemText(&painter, caption, Qt::AlignCenter, palette(), isEnabled(), title(),
+                              foregroundRole());
+    }
     PaintTwipsItems(this);
 }
 

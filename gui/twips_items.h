@@ -80,11 +80,18 @@ private:
 // order they were made, under the widget's child widgets.
 void PaintTwipsItems(QWidget* canvas);
 
-// A group frame that paints its twips items.
+// A group frame that paints its twips items. Its caption sits on the top border, as the window
+// design draws frames, rather than on a band of its own above the border, so that the frame's
+// small height goes to what it holds.
 class TwipsGroupBox : public QGroupBox {
     Q_OBJECT
 public:
     using QGroupBox::QGroupBox;
+
+    // In the frame's own pixels: the rectangle of the border, and the room inside the border
+    // below the caption.
+    QRect BorderRect() const;
+    QRect InnerRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,8 @@
 // The power view through the window: classes offered and kept, power lines, GSM table dimming.
 #include "gui_fixture.h"
 
+#include <QStyleOptionButton>
+
 using namespace guitest;
 
 namespace {
@@ -30,6 +32,22 @@ void Choose(frmTarnvel& w, const QString& caption) {
     }
     QFAIL(qPrintable("no option " + caption));
 }
+// What an option paints, its circle and its caption, in the coordinates of its frame.
+QRect Painted(const QRadioButton* option) {
+    QStyleOptionButton look;
+    look.initFrom(option);
+    look.text = option->text();
+    const QStyle* style = option->style();
+    const QRect circle = style->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option);
+    const QRect room = style->subElementRect(QStyle::SE_RadioButtonContents, &look, option);
+    // The caption's ink, on the baseline of a line centred in the room beside the circle.
+    const QFontMetricsF metrics(option->font());
+    const double baseline = room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
+    const QRectF caption =
+        metrics.tightBoundingRect(option->text()).translated(room.left(), baseline);
+    return (circle | caption.toAlignedRect()).translated(option->pos());
+}
+
 // Rows dimmed by the last ShowMaxOutputPower, as indexes.
 QList<int> Dimmed(frmTarnvel& w) {
     QList<int> rows;
@@ -268,6 +286,72 @@ private slots:
         QVERIFY(w->lblMaxPwr->isVisible());
         QCOMPARE(Dimmed(*w), QList<int>{});
         QCOMPARE(w->lblPCL[0]->text(), "");
+    }
+
+    // Every circle and caption of the class options stands clear of the others, inside the
+    // rectangle around them, and that inside the frame; the frame itself clear of its
+    // neighbours in the selection area.
+    void classOptionsHaveClearSpace_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("band");
+        QTest::newRow("UMTS, 3bis") << "UMTS"
+                                    << "1";
+        QTest::newRow("GSM, eight classes") << "GSM/EDGE"
+                                            << "P-GSM 900";
+        QTest::newRow("C2K, roman numerals") << "C2K/1xEV-DO"
+                                             << "BC1 1900MHz";
+        QTest::newRow("TD-SCDMA, six classes") << "TD-SCDMA"
+                                               << "Band 1";
+        QTest::newRow("Bluetooth, LE") << "Bluetooth"
+                                       << "2.4 GHz Band";
+    }
+    void classOptionsHaveClearSpace() {
+        QFETCH(QString, format);
+        QFETCH(QString, band);
+        w->cmdPower->click();
+        Select(*w, format, band);
+        constexpr int kClear = 2; // pixels between two things that must not touch
+        const QRect inner = w->frmPwrClass->InnerRect();
+        const auto* shape = w->Shape1;
+        // The rectangle's one-pixel border, and the room inside it.
+        const QRect border =
+            QRectF(shape->Left() / 15, shape->Top() / 15, shape->Width() / 15, shape->Height() / 15)
+                .toAlignedRect();
+        const QRect room = border.adjusted(kClear, kClear, -kClear, -kClear);
+        // Below the caption, and clear of the frame's border on the other three sides.
+        QVERIFY2(inner.adjusted(kClear, 0, -kClear, -kClear).contains(border),
+                 qPrintable(QStringLiteral("Shape1 reaches the frame")));
+        QList<QRect> painted;
+        for (auto* option : w->optPC) {
+            if (option->isVisible()) {
+                const QRect rect = Painted(option);
+                QVERIFY2(room.contains(rect),
+                         qPrintable(option->objectName() + " " + option->text()));
+                for (const QRect& other : painted) {
+                    QVERIFY2(!rect.adjusted(-kClear, -kClear, kClear, kClear).intersects(other),
+                             qPrintable(option->objectName() + " " + option->text()));
+                }
+                painted << rect;
+            }
+        }
+        QCOMPARE(painted.size(), int(std::count_if(w->optPC.begin(), w->optPC.end(),
+                                                   [](auto* o) { return !o->isHidden(); })));
+        // The caption on the left, whole and clear of the rectangle.
+        const QRect label = w->Label1->geometry();
+        const QRect words = w->Label1->fontMetrics().boundingRect(
+            w->Label1->contentsRect(), int(w->Label1->alignment()) | Qt::TextWordWrap,
+            w->Label1->text());
+        QVERIFY(inner.contains(words.translated(label.topLeft())));
+        QVERIFY(!words.translated(label.topLeft())
+                     .adjusted(-kClear, -kClear, kClear, kClear)
+                     .intersects(border));
+        QVERIFY(w->frmChannel->contentsRect().contains(w->frmPwrClass->geometry()));
+        for (QWidget* neighbour :
+             {static_cast<QWidget*>(w->cmbBand), static_cast<QWidget*>(w->sbChannel),
+              static_cast<QWidget*>(w->optFreq), static_cast<QWidget*>(w->optPower)}) {
+            QVERIFY2(!w->frmPwrClass->geometry().intersects(neighbour->geometry()),
+                     qPrintable(neighbour->objectName()));
+        }
     }
 
     void viewSwitchKeepsFormatBandAndClass() {
