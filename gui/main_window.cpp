@@ -7,6 +7,7 @@
 #include "gui/desktop_integration.h"
 #include "gui/key_press_watch.h"
 #include "gui/layout_fonts.h"
+#include "gui/palette_colours.h"
 #include "gui/pictures.h"
 #include "gui/twips_items.h"
 
@@ -29,9 +30,14 @@
 
 namespace {
 
+// The colours of the window design. Those drawn on the window's own background are set from
+// ApplyPaletteColours, which keeps them readable on the palette in use.
 const QColor kFreqGreen(0, 128, 0);
 const QColor kFreqBlue(0, 0, 255);
 const QColor kDarkGrey(64, 64, 64);
+const QColor kOutline(64, 64, 64);
+const QColor kSeparatorGrey(128, 128, 128);
+const QColor kFrameGrey(160, 160, 160);
 
 QFont UiFont(double points, bool bold = false) {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -105,14 +111,14 @@ frmTarnvel::frmTarnvel(QWidget* parent) : QWidget(parent) {
     setFixedSize(602, 272); // the 9030 by 4080 twips of the window design
     BuildSelectionArea();
     PaintGroupFrameWithoutPlugins(*frmChannel);
-    Line5 =
-        new TwipsLine(QStringLiteral("Line5"), this, 0, 1740, 9000, 1740, QColor(128, 128, 128));
+    Line5 = new TwipsLine(QStringLiteral("Line5"), this, 0, 1740, 9000, 1740, kSeparatorGrey);
     BuildFrequencyView();
     BuildBandScale();
     BuildPowerView();
     BuildMenus();
     ConnectHandlers();
     PrepareCopyLabels();
+    ApplyPaletteColours();
     SetUpAccessibility(*this);
     // Installed after the accessibility filters, so that it sees each key before they act on it.
     walkKeys_ = new KeyPressWatch(this);
@@ -167,7 +173,7 @@ void frmTarnvel::BuildSelectionArea() {
     Label1->setWordWrap(true);
     Label1->setFont(UiFont(7.5));
     Shape1 = new TwipsShape(QStringLiteral("Shape1"), frmPwrClass, 795, 210, 1995, 690,
-                            Qt::transparent, QColor(160, 160, 160));
+                            Qt::transparent, kFrameGrey);
     // Three rows of three inside the rectangle; the captions ("3bis", "E1", "IV") in a slightly
     // smaller face, the circles at the size of the design.
     const QFont optionFont = UiFont(7.5);
@@ -189,7 +195,6 @@ void frmTarnvel::BuildSelectionArea() {
                        1080, 6615, 255);
     lblValidChannels = MakeLabel(QStringLiteral("lblValidChannels"), frmChannel,
                                  QStringLiteral("Valid Channels:"), 180, 1380, 8415, 195);
-    SetColours(lblValidChannels, kDarkGrey);
 
     cmdFreq = Placed(new QPushButton(QStringLiteral("Frequency"), frmChannel),
                      QStringLiteral("cmdFreq"), 7500, 360, 975, 375);
@@ -242,8 +247,6 @@ void frmTarnvel::BuildFrequencyView() {
     lblULChan->setFont(UiFont(8.25, true));
     lblDLChan->setAlignment(Qt::AlignCenter);
     lblULChan->setAlignment(Qt::AlignCenter);
-    SetColours(lblDLChan, kFreqGreen);
-    SetColours(lblULChan, kFreqBlue);
 
     const QString low = QStringLiteral("L : xxxx.xxxx");
     const QString mid = QStringLiteral("M  : xxxx.xxxx");
@@ -278,23 +281,22 @@ void frmTarnvel::BuildBandScale() {
         MakePlainFrame(new TwipsFrame(frmFreq), QStringLiteral("Frame1"), 840, 960, 7695, 1215));
 
     const QColor scaleFill(176, 176, 176);
-    const QColor outline(64, 64, 64);
     shpFreqScale1 = new TwipsShape(QStringLiteral("shpFreqScale1"), Frame1, 60, 300, 6495, 195,
-                                   scaleFill, outline);
+                                   scaleFill, kOutline);
     shpSubBand =
         new TwipsShape(QStringLiteral("shpSubBand"), Frame1, 75, 315, 0, 165, QColor(204, 0, 0));
     shpFreqScale2 = new TwipsShape(QStringLiteral("shpFreqScale2"), Frame1, 840, 660, 4635, 255,
-                                   QColor(48, 48, 48), outline);
+                                   QColor(48, 48, 48), kOutline);
 
     // The ticks stand in the 60 twips above the scale bar.
-    Line1 = new TwipsLine(QStringLiteral("Line1"), Frame1, 60, 240, 60, 300, outline);
-    Line4 = new TwipsLine(QStringLiteral("Line4"), Frame1, 2225, 240, 2225, 300, outline);
-    Line3 = new TwipsLine(QStringLiteral("Line3"), Frame1, 4390, 240, 4390, 300, outline);
-    Line2 = new TwipsLine(QStringLiteral("Line2"), Frame1, 6545, 240, 6545, 300, outline);
+    Line1 = new TwipsLine(QStringLiteral("Line1"), Frame1, 60, 240, 60, 300, kOutline);
+    Line4 = new TwipsLine(QStringLiteral("Line4"), Frame1, 2225, 240, 2225, 300, kOutline);
+    Line3 = new TwipsLine(QStringLiteral("Line3"), Frame1, 4390, 240, 4390, 300, kOutline);
+    Line2 = new TwipsLine(QStringLiteral("Line2"), Frame1, 6545, 240, 6545, 300, kOutline);
     // Leader lines run from the scale bar down to the ends of the detail bar, where the edge
     // labels stand.
-    lineFStart = new TwipsLine(QStringLiteral("lineFStart"), Frame1, 60, 495, 847, 660, outline);
-    lineFStop = new TwipsLine(QStringLiteral("lineFStop"), Frame1, 60, 495, 5467, 660, outline);
+    lineFStart = new TwipsLine(QStringLiteral("lineFStart"), Frame1, 60, 495, 847, 660, kOutline);
+    lineFStop = new TwipsLine(QStringLiteral("lineFStop"), Frame1, 60, 495, 5467, 660, kOutline);
     lineFDD = new TwipsLine(QStringLiteral("lineFDD"), Frame1, 2640, 787, 2655, 787, Qt::white);
     lineFwd2 =
         new TwipsLine(QStringLiteral("lineFwd2"), Frame1, 840, 675, 840, 880, QColor(0, 200, 0), 2);
@@ -504,6 +506,37 @@ void frmTarnvel::closeEvent(QCloseEvent* event) {
     // Nothing is saved: closing the window ends the program at once.
     event->accept();
     QApplication::quit();
+}
+
+void frmTarnvel::ApplyPaletteColours() {
+    const QColor back = palette().color(QPalette::Window);
+    const QColor text = palette().color(QPalette::WindowText);
+    auto readable = [&](const QColor& design, double ratio) {
+        return ReadableColour(design, back, text, ratio);
+    };
+    SetColours(lblValidChannels, readable(kDarkGrey, kTextContrast));
+    SetColours(lblDLChan, readable(kFreqGreen, kMarkContrast));
+    SetColours(lblULChan, readable(kFreqBlue, kMarkContrast));
+    const QColor outline = readable(kOutline, kMarkContrast);
+    for (TwipsLine* line : {Line1, Line2, Line3, Line4, lineFStart, lineFStop}) {
+        line->setColour(outline);
+    }
+    shpFreqScale1->setBorderColour(outline);
+    shpFreqScale2->setBorderColour(outline);
+    Line5->setColour(readable(kSeparatorGrey, kMarkContrast));
+    Shape1->setBorderColour(readable(kFrameGrey, kMarkContrast));
+    // The dimmed rows take their colour from the palette whenever they are dimmed.
+    if (optPower->isChecked()) {
+        ShowMaxOutputPower();
+    }
+}
+
+void frmTarnvel::changeEvent(QEvent* event) {
+    // A new palette, from a change of the desktop's theme or given to the window.
+    if (event->type() == QEvent::PaletteChange) {
+        ApplyPaletteColours();
+    }
+    QWidget::changeEvent(event);
 }
 
 void frmTarnvel::paintEvent(QPaintEvent*) {

@@ -2,7 +2,8 @@
 // of the window design and live in one file per subsystem:
 //
 //   main_window.cpp                  the controls (Build*), start-up (Form_Load), format and
-//                                    band selection, optFreq/cmdFreq_Click, closing, painting
+//                                    band selection, optFreq/cmdFreq_Click, closing, painting,
+//                                    the colours that follow the palette (ApplyPaletteColours)
 //   main_window_frequency_view.cpp   ShowFrequencyView (valid channels, low/middle/high rows)
 //   main_window_channel_display.cpp  ShowChannelFrequency (carriers, channel captions, markers)
 //   main_window_channel_entry.cpp    txtChan_*/txtULChan_*, sbChannel_*, RejectChannel,
@@ -122,6 +123,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -133,6 +135,7 @@ private:
     void BuildMenus();
     void BuildFindControl();
     void PrepareCopyLabels();
+    void ApplyPaletteColours();
     void ConnectHandlers();
     void ShowScrollPosition(int position);
     double EdgeCaptionValue(const QLabel* label) const;

@@ -4,6 +4,7 @@
 #include "core/power_tables.h"
 #include "core/radio_format.h"
 #include "gui/channel_box.h"
+#include "gui/palette_colours.h"
 #include "gui/twips_items.h"
 
 #include <QFrame>
@@ -18,14 +19,20 @@ QString Text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// Normal rows in the button-text colour, dimmed rows in a shadow colour that stays readable
-// but clearly set apart from it on the default palettes.
+// Dimmed rows stand out from their background by this much: readable, and far paler than the
+// normal rows on any palette.
+constexpr double kDimmedContrast = 3.5;
+
+// Normal rows in the button-text colour; dimmed rows in the colour on the way from the
+// background to it that just reaches the dimmed contrast. The palette's shadow colour would
+// be barely readable on a light palette and almost gone on a dark one.
 void SetRowColour(QLabel* row, bool dimmed) {
     QPalette palette = row->palette();
     const QPalette& system = row->window()->palette();
-    palette.setColor(
-        QPalette::WindowText,
-        system.color(QPalette::Active, dimmed ? QPalette::Dark : QPalette::ButtonText));
+    const QColor text = system.color(QPalette::Active, QPalette::ButtonText);
+    const QColor back = system.color(QPalette::Active, QPalette::Window);
+    palette.setColor(QPalette::WindowText,
+                     dimmed ? ReadableColour(back, back, text, kDimmedContrast) : text);
     row->setPalette(palette);
 }
 

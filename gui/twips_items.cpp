@@ -47,6 +47,11 @@ void TwipsLine::setVisible(bool v) {
     changed();
 }
 
+void TwipsLine::setColour(const QColor& colour) {
+    color_ = colour;
+    changed();
+}
+
 void TwipsLine::paint(QPainter& painter) const {
     if (!visible_) {
         return;
@@ -93,6 +98,11 @@ void TwipsShape::setHeight(float v) {
 }
 void TwipsShape::setVisible(bool v) {
     visible_ = v;
+    changed();
+}
+
+void TwipsShape::setBorderColour(const QColor& colour) {
+    border_ = colour;
     changed();
 }
 

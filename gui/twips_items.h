@@ -28,11 +28,13 @@ public:
     float X2() const { return x2_; }
     float Y2() const { return y2_; }
     bool Visible() const { return visible_; }
+    QColor Colour() const { return color_; }
     void setX1(float v);
     void setY1(float v);
     void setX2(float v);
     void setY2(float v);
     void setVisible(bool v);
+    void setColour(const QColor& colour);
 
     void paint(QPainter& painter) const;
 
@@ -61,11 +63,13 @@ public:
     float Width() const { return width_; }
     float Height() const { return height_; }
     bool Visible() const { return visible_; }
+    QColor BorderColour() const { return border_; }
     void setLeft(float v);
     void setTop(float v);
     void setWidth(float v);
     void setHeight(float v);
     void setVisible(bool v);
+    void setBorderColour(const QColor& colour);
 
     void paint(QPainter& painter) const;
 

@@ -5,6 +5,9 @@
 #include <QAccessible>
 #include <QImage>
 
+#include <cmath>
+#include <optional>
+
 using namespace guitest;
 
 namespace {
@@ -52,6 +55,60 @@ bool TabTo(frmTarnvel& w, const QString& name) {
 QString ClassOption(int index) {
     return QStringLiteral("optPC(%1)").arg(index);
 }
+
+// The contrast ratio of two colours as the accessibility guidelines define it, from 1 to 21.
+double Contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark desktop theme as dark themes of the toolkit's default style set it.
+QPalette DarkPalette() {
+    QPalette dark;
+    const QColor window(53, 53, 53);
+    const QColor light(Qt::white);
+    for (auto [role, colour] : {std::pair{QPalette::Window, window},
+                                {QPalette::WindowText, light},
+                                {QPalette::Base, QColor(35, 35, 35)},
+                                {QPalette::AlternateBase, window},
+                                {QPalette::Text, light},
+                                {QPalette::Button, window},
+                                {QPalette::ButtonText, light},
+                                {QPalette::Light, QColor(80, 80, 80)},
+                                {QPalette::Midlight, QColor(66, 66, 66)},
+                                {QPalette::Mid, QColor(45, 45, 45)},
+                                {QPalette::Dark, QColor(35, 35, 35)},
+                                {QPalette::Shadow, QColor(20, 20, 20)},
+                                {QPalette::Highlight, QColor(42, 130, 218)},
+                                {QPalette::HighlightedText, QColor(Qt::black)},
+                                {QPalette::Link, QColor(42, 130, 218)}}) {
+        dark.setColor(role, colour);
+    }
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        dark.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+    }
+    return dark;
+}
+
+// Gives the application a palette for the life of the guard, as a desktop theme would.
+class ApplicationPalette {
+public:
+    explicit ApplicationPalette(const QPalette& palette) : before_(QApplication::palette()) {
+        QApplication::setPalette(palette);
+    }
+    ~ApplicationPalette() { QApplication::setPalette(before_); }
+
+private:
+    QPalette before_;
+};
 
 } // namespace
 
@@ -365,6 +422,72 @@ private slots:
         QCOMPARE(Accessible(w->lblFwdFreq)->text(QAccessible::Name), "Downlink frequency, MHz");
         QCOMPARE(Accessible(w->lblFwdFreq)->role(), QAccessible::StaticText);
         QVERIFY(Accessible(w->lblFwdFreq)->state().readOnly);
+    }
+
+    // Readable on the default palette and on a dark one: captions, the coloured channel
+    // numbers, the lines of the band scale, and the GSM table's normal and dimmed rows.
+    void coloursReadOnEveryPalette_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("whileRunning"); // the theme changes under the open window
+        QTest::newRow("default palette") << false << false;
+        QTest::newRow("dark palette at start-up") << true << false;
+        QTest::newRow("dark palette chosen while running") << true << true;
+    }
+    void coloursReadOnEveryPalette() {
+        QFETCH(bool, dark);
+        QFETCH(bool, whileRunning);
+        std::optional<ApplicationPalette> theme;
+        if (dark) {
+            theme.emplace(DarkPalette());
+        }
+        if (whileRunning) {
+            // What the running application tells every widget when the desktop's theme changes.
+            for (QWidget* widget : QApplication::allWidgets()) {
+                QEvent change(QEvent::ApplicationPaletteChange);
+                QApplication::sendEvent(widget, &change);
+            }
+        } else if (dark) {
+            w = StartWindow();
+        }
+        const QColor back = w->palette().color(QPalette::Window);
+        QCOMPARE(back.lightness() < 128, dark);
+        Select(*w, "LTE", "1");
+        for (QWidget* area :
+             {static_cast<QWidget*>(w->frmChannel), static_cast<QWidget*>(w->frmFreq)}) {
+            for (const QLabel* label : area->findChildren<QLabel*>()) {
+                if (!label->isVisibleTo(w.get()) || label->text().isEmpty()) {
+                    continue;
+                }
+                const bool ownBack = label->autoFillBackground();
+                const QColor behind = ownBack ? label->palette().color(QPalette::Window) : back;
+                const bool channelNumber = label == w->lblDLChan || label == w->lblULChan;
+                const double ratio = Contrast(label->palette().color(QPalette::WindowText), behind);
+                QVERIFY2(ratio >= (channelNumber ? 3.0 : 4.5),
+                         qPrintable(label->objectName() + ": " + QString::number(ratio)));
+            }
+        }
+        for (const char* name : {"Line1", "Line2", "Line3", "Line4", "lineFStart", "lineFStop"}) {
+            const double ratio = Contrast(w->findChild<TwipsLine*>(name)->Colour(), back);
+            QVERIFY2(ratio >= 3.0, qPrintable(QString(name) + ": " + QString::number(ratio)));
+        }
+        for (const char* name : {"shpFreqScale1", "shpFreqScale2"}) {
+            const double ratio = Contrast(w->findChild<TwipsShape*>(name)->BorderColour(), back);
+            QVERIFY2(ratio >= 3.0, qPrintable(QString(name) + ": " + QString::number(ratio)));
+        }
+
+        // Class 4 cannot reach the first five levels of P-GSM 900: they are dimmed.
+        w->cmdPower->click();
+        Select(*w, "GSM/EDGE", "P-GSM 900");
+        for (auto* option : w->optPC) {
+            if (option->text() == "4") {
+                option->click();
+            }
+        }
+        const double dimmed = Contrast(w->lblPCL[0]->palette().color(QPalette::WindowText), back);
+        const double normal = Contrast(w->lblPCL[5]->palette().color(QPalette::WindowText), back);
+        QVERIFY2(dimmed >= 3.0, qPrintable(QString::number(dimmed)));
+        QVERIFY2(normal >= 4.5 && normal >= 2 * dimmed,
+                 qPrintable(QString::number(normal) + " against " + QString::number(dimmed)));
     }
 
     void windowShowsTheApplicationIcon() {
