@@ -298,9 +298,12 @@ void frmTarnvel::BuildBandScale() {
     lineFStart = new TwipsLine(QStringLiteral("lineFStart"), Frame1, 60, 495, 847, 660, kOutline);
     lineFStop = new TwipsLine(QStringLiteral("lineFStop"), Frame1, 60, 495, 5467, 660, kOutline);
     lineFDD = new TwipsLine(QStringLiteral("lineFDD"), Frame1, 2640, 787, 2655, 787, Qt::white);
-    lineFwd2 =
-        new TwipsLine(QStringLiteral("lineFwd2"), Frame1, 840, 675, 840, 880, QColor(0, 200, 0), 2);
-    lineRev2 = new TwipsLine(QStringLiteral("lineRev2"), Frame1, 840, 675, 840, 880,
+    // The carrier markers go on a layer above the duplex label, which may stand where they are
+    // (in the middle of the bar, for a one-carrier channel): the label must not hide them.
+    auto* markers = new TwipsOverlay(Frame1);
+    lineFwd2 = new TwipsLine(QStringLiteral("lineFwd2"), markers, 840, 675, 840, 880,
+                             QColor(0, 200, 0), 2);
+    lineRev2 = new TwipsLine(QStringLiteral("lineRev2"), markers, 840, 675, 840, 880,
                              QColor(64, 128, 255), 2);
 
     auto tickLabel = [this](const char* name, const char* text, double left) {
@@ -334,6 +337,7 @@ void frmTarnvel::BuildBandScale() {
                        600, 1560, 240);
     lblChSpc_val = MakeLabel(QStringLiteral("lblChSpc_val"), Frame1, QStringLiteral("xxx kHz"),
                              6060, 780, 1275, 240);
+    markers->raise();
 }
 
 void frmTarnvel::BuildPowerView() {

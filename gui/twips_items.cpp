@@ -174,6 +174,15 @@ void TwipsFrame::paintEvent(QPaintEvent* event) {
     PaintTwipsItems(this);
 }
 
+TwipsOverlay::TwipsOverlay(QWidget* frame) : QWidget(frame) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(frame->rect());
+}
+
+void TwipsOverlay::paintEvent(QPaintEvent*) {
+    PaintTwipsItems(this);
+}
+
 void PlaceTwips(QWidget* widget, double left, double top, double width, double height) {
     widget->setGeometry(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
 }

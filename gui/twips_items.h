@@ -111,6 +111,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A see-through layer over the whole of a frame that paints its own twips items above the
+// frame's widgets, and lets the mouse through to them. Raise it once the frame's widgets are
+// made.
+class TwipsOverlay : public QWidget {
+    Q_OBJECT
+public:
+    explicit TwipsOverlay(QWidget* frame);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // Places a widget by the twips of the window design.
 void PlaceTwips(QWidget* widget, double left, double top, double width, double height);
 void SetLeftTwips(QWidget* widget, double left);

@@ -5,6 +5,9 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace guitest;
 
 namespace {
@@ -87,6 +90,65 @@ private slots:
         QVERIFY(w->lblRevFreq->isVisible());
         QCOMPARE(w->lblDownlink->text(), "BTS TX (Fwd/DL)");
         QCOMPARE(w->mnuCopyDLFreq->text(), "Copy DL Freq");
+    }
+
+    // The carrier marker shows over the duplex label wherever the two meet: the one-carrier
+    // label stands in the middle of the detail bar, where the middle channels have their
+    // marker.
+    void markersShowOverTheDuplexLabel_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("channel"); // typed; empty: the band's first channel
+        QTest::newRow("ZigBee 868 MHz, its one channel") << "ZigBee"
+                                                         << "868 MHz Band"
+                                                         << "";
+        QTest::newRow("LTE 33, upper middle channel") << "LTE"
+                                                      << "33"
+                                                      << "36100";
+        QTest::newRow("LTE 33, lower middle channel") << "LTE"
+                                                      << "33"
+                                                      << "36099";
+        QTest::newRow("Bluetooth, middle channel") << "Bluetooth"
+                                                   << "2.4 GHz Band"
+                                                   << "39";
+    }
+    void markersShowOverTheDuplexLabel() {
+        QFETCH(QString, format);
+        QFETCH(QString, band);
+        QFETCH(QString, channel);
+        Select(*w, format, band);
+        if (!channel.isEmpty()) {
+            TypeChannel(w->txtChan, channel);
+            QCOMPARE(w->txtChan->text(), channel);
+        }
+        const QImage image = w->Frame1->grab().toImage();
+        const QRect label = w->lblFDD->geometry();
+        const QList<QColor> markers{w->lineFwd2->Colour(), w->lineRev2->Colour()};
+        auto isMarker = [&](QColor c) {
+            return std::any_of(markers.begin(), markers.end(), [&](const QColor& m) {
+                return std::abs(c.red() - m.red()) <= 8 && std::abs(c.green() - m.green()) <= 8 &&
+                       std::abs(c.blue() - m.blue()) <= 8;
+            });
+        };
+        // Pixels of the image, which has as many per logical pixel as the screen.
+        const double scale = image.devicePixelRatio() / 15;
+        const int x = int(std::floor(w->lineFwd2->X1() * scale));
+        const int top =
+            int(std::ceil(std::max<double>(w->lineFwd2->Y1(), TopTwips(w->lblFDD)) * scale));
+        const int bottom =
+            int(std::floor(std::min<double>(w->lineFwd2->Y2(), (label.bottom() + 1) * 15.0) *
+                           scale)) -
+            1;
+        // The label does stand on the marker here, or there would be nothing to see.
+        QVERIFY(label.left() * 15 * scale <= x && x < (label.right() + 1) * 15 * scale);
+        QVERIFY(top < bottom);
+        for (int y = top; y <= bottom; ++y) {
+            bool shown = false;
+            for (int dx = -2; dx <= 2; ++dx) {
+                shown = shown || isMarker(image.pixelColor(x + dx, y));
+            }
+            QVERIFY2(shown, qPrintable(QStringLiteral("no marker at %1, %2").arg(x).arg(y)));
+        }
     }
 
     void markerAtTheUpperEdge() {
