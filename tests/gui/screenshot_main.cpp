@@ -1,51 +1,146 @@
 // Renders the main window, or the find window with what it finds for a frequency, to a PNG
 // for looking at the layout:
-//   tarnvel_screenshot OUT.png [FORMAT [BAND [power [CLASS]]]]
+//   tarnvel_screenshot OUT.png [FORMAT [BAND [CHANNEL | power [CLASS]]]]
 //   tarnvel_screenshot --find FREQUENCY OUT.png
+// A format, band, channel or class that the window does not offer is named on standard error
+// and ends the program with status 2, before anything is written.
+#include "core/band_lists.h"
 #include "gui/find_dialog.h"
 #include "gui/main_window.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <span>
+#include <string_view>
+
+namespace {
+
+constexpr int kBadArgument = 2;
+
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QStringList Names(std::span<const std::string_view> names) {
+    QStringList list;
+    for (auto name : names) {
+        list << Q(name);
+    }
+    return list;
+}
+
+// The message names the argument and says what would have been accepted in its place.
+int Refuse(const QString& message) {
+    std::fprintf(stderr, "tarnvel_screenshot: %s\n", qPrintable(message));
+    return kBadArgument;
+}
+
+QString OneOf(const QStringList& names) {
+    return QStringLiteral("; one of: ") + names.join(QStringLiteral(", "));
+}
+
+bool IsChannelNumber(const QString& text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    if (argc < 2) {
-        return 2;
+    const QStringList args = QApplication::arguments().mid(1);
+    const bool find = args.value(0) == QLatin1String("--find");
+    if (args.isEmpty() || args.size() > 5 || (find && args.size() != 3)) {
+        std::fprintf(stderr,
+                     "usage: tarnvel_screenshot OUT.png [FORMAT [BAND [CHANNEL | power [CLASS]]]]\n"
+                     "       tarnvel_screenshot --find FREQUENCY OUT.png\n");
+        return kBadArgument;
     }
-    frmTarnvel window;
-    window.Form_Load();
-    if (QByteArray(argv[1]) == "--find") {
-        if (argc < 4) {
-            return 2;
-        }
+    if (find) {
+        frmTarnvel window;
+        window.Form_Load();
         window.cmdFind_Click();
-        window.findWindow()->txtFrequency->setText(QString::fromLocal8Bit(argv[2]));
+        window.findWindow()->txtFrequency->setText(args.at(1));
         // The table lays out its rows in a second round of events.
         app.processEvents();
         app.processEvents();
-        return window.findWindow()->grab().save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+        return window.findWindow()->grab().save(args.at(2)) ? 0 : 1;
     }
-    if (argc > 2) {
-        window.cmbRadioFormat->setCurrentText(QString::fromLocal8Bit(argv[2]));
+    const QStringList formats = Names(tarnvel::RadioFormats());
+    const QString format = args.value(1, formats.front());
+    if (!formats.contains(format)) {
+        return Refuse(QStringLiteral("unknown format \"%1\"").arg(format) + OneOf(formats));
     }
-    if (argc > 3) {
-        window.cmbBand->setCurrentText(QString::fromLocal8Bit(argv[3]));
+    const QStringList bands = Names(tarnvel::BandListOf(format.toStdString()));
+    const QString band = args.value(2, bands.front());
+    if (!bands.contains(band)) {
+        return Refuse(QStringLiteral("\"%1\" is no band of %2").arg(band, format) + OneOf(bands));
     }
-    if (argc > 4 && QByteArray(argv[4]) == "power") {
+    const QString view = args.value(3);
+    const bool power = view == QLatin1String("power");
+    if (!view.isEmpty() && !power && !IsChannelNumber(view)) {
+        return Refuse(QStringLiteral("\"%1\" is neither a channel number nor \"power\"").arg(view));
+    }
+    if (args.size() > 4 && !power) {
+        return Refuse(
+            QStringLiteral("\"%1\" after the channel; nothing follows a channel").arg(args.at(4)));
+    }
+
+    frmTarnvel window;
+    window.Form_Load();
+    window.cmbRadioFormat->setCurrentText(format);
+    window.cmbBand->setCurrentText(band);
+    if (power) {
         window.cmdPower->click();
-        for (auto* option : window.optPC) {
-            if (argc > 5 && option->text() == QString::fromLocal8Bit(argv[5])) {
-                option->click();
+        if (args.size() > 4) {
+            QStringList classes;
+            QRadioButton* chosen = nullptr;
+            for (auto* option : window.optPC) {
+                if (!option->isHidden() && option->isEnabled()) {
+                    classes << option->text();
+                    if (option->text() == args.at(4)) {
+                        chosen = option;
+                    }
+                }
             }
+            if (chosen == nullptr) {
+                return Refuse(
+                    QStringLiteral("\"%1\" is no power class of %2 %3")
+                        .arg(args.at(4), format, band) +
+                    (classes.isEmpty() ? QStringLiteral("; it offers none") : OneOf(classes)));
+            }
+            chosen->click();
         }
+    } else if (!view.isEmpty()) {
+        // Moved to through the scroll bar: a number that is no channel of the band would bring
+        // up the warning, which nobody is there to close.
+        const auto& channels = window.state().DLChannels;
+        bool number = false;
+        const int channel = view.toInt(&number);
+        const auto it = std::find(channels.begin(), channels.end(), channel);
+        if (!number || it == channels.end()) {
+            return Refuse(
+                QStringLiteral("\"%1\" is no channel of %2 %3; ").arg(view, format, band) +
+                window.lblValidChannels->text());
+        }
+        window.sbChannel->setValue(int(it - channels.begin()));
     }
     app.processEvents();
-    return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    if (!window.grab().save(args.at(0))) {
+        std::fprintf(stderr, "tarnvel_screenshot: cannot write %s\n", qPrintable(args.at(0)));
+        return 1;
+    }
+    return 0;
 }
