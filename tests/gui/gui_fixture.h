@@ -35,9 +35,13 @@ inline void PrepareEnvironment() {
 }
 
 // Closes modal windows as they appear. A modal that a test expects is handed to its handler
-// (which must close it); any other is closed and remembered as a failure.
+// (which must close it); any other is closed and remembered as a failure. What it remembers is
+// bounded, so that a long run's memory shows the program's, not the watcher's.
 class ModalWatcher : public QObject {
 public:
+    // How many texts of each kind are kept: the first ones, which are what a failure reports.
+    static constexpr qsizetype kKept = 64;
+
     ModalWatcher() {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
@@ -46,25 +50,35 @@ public:
     // The next modal windows go to handler, which should close them.
     void expect(std::function<void(QWidget*)> handler) { handler_ = std::move(handler); }
     void expectNothing() { handler_ = nullptr; }
+    // The modal windows that no test expected, up to kKept of them.
     QStringList unexpected;
-    // The text and title of every message box that an expect-warnings handler closed.
+    // The title and text of the message boxes that an expect-warnings handler closed, up to
+    // kKept of them, and how many it closed in all.
     QStringList warnings;
+    qint64 warningCount = 0;
 
     // Closes every warning box with OK and records its title and text.
     void expectWarnings() {
         expect([this](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                warnings << box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|') +
-                                QString::number(int(box->icon()));
+                ++warningCount;
+                Keep(warnings, box->windowTitle() + QLatin1Char('|') + box->text() +
+                                   QLatin1Char('|') + QString::number(int(box->icon())));
                 box->button(QMessageBox::Ok)->click();
             } else {
-                unexpected << w->objectName();
+                Keep(unexpected, w->objectName());
                 w->close();
             }
         });
     }
 
 private:
+    static void Keep(QStringList& list, const QString& text) {
+        if (list.size() < kKept) {
+            list << text;
+        }
+    }
+
     void poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr) {
@@ -73,7 +87,7 @@ private:
         if (handler_) {
             handler_(modal);
         } else {
-            unexpected << (modal->objectName() + QLatin1Char(':') + modal->windowTitle());
+            Keep(unexpected, modal->objectName() + QLatin1Char(':') + modal->windowTitle());
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 box->done(0);
             } else {
@@ -149,12 +163,15 @@ inline void TypeChannel(QLineEdit* box, const QString& digits) {
 
 } // namespace guitest
 
-// A test main that prepares the platform before the application exists.
-#define TARNVEL_GUI_TEST_MAIN(TestClass)                                                           \
+// A test main that prepares the platform, and then whatever prepare() does, before the
+// application exists.
+#define TARNVEL_GUI_TEST_MAIN_PREPARED(TestClass, prepare)                                         \
     int main(int argc, char** argv) {                                                              \
         guitest::PrepareEnvironment();                                                             \
+        prepare();                                                                                 \
         QApplication app(argc, argv);                                                              \
         QLocale::setDefault(QLocale::c());                                                         \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
+#define TARNVEL_GUI_TEST_MAIN(TestClass) TARNVEL_GUI_TEST_MAIN_PREPARED(TestClass, [] {})

@@ -3,6 +3,8 @@
 // channels equal to what is shown, the band key of the two lists, the controls of the view and
 // format, and no modal window left open.
 //   TARNVEL_SEED=n TARNVEL_EVENTS=m tst_random_interaction   replays or extends a run.
+// The test function's time limit grows with m (a run of a million events is allowed over half an
+// hour), unless QTEST_FUNCTION_TIMEOUT sets one.
 #include "gui_fixture.h"
 
 #include "core/band_lists.h"
@@ -14,7 +16,9 @@
 #include <QClipboard>
 #include <QMenu>
 
+#include <algorithm>
 #include <deque>
+#include <limits>
 #include <random>
 
 using namespace guitest;
@@ -23,6 +27,32 @@ namespace {
 
 QString Q(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+unsigned Seed() {
+    return qEnvironmentVariableIsSet("TARNVEL_SEED")
+               ? unsigned(qEnvironmentVariableIntValue("TARNVEL_SEED"))
+               : 20261222u;
+}
+
+int Events() {
+    return qEnvironmentVariableIsSet("TARNVEL_EVENTS")
+               ? qEnvironmentVariableIntValue("TARNVEL_EVENTS")
+               : 20000;
+}
+
+// Qt Test stops a test function after five minutes, which a long run needs far more than. A
+// run takes a fraction of a millisecond per event, under the sanitizers too; the limit allows
+// several times that, so that only a run that hangs reaches it.
+void AllowTheRunItsTime() {
+    if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        return;
+    }
+    constexpr qint64 kDefaultMs = 5 * 60 * 1000;
+    constexpr qint64 kPerEventMs = 2;
+    const qint64 limit = std::clamp<qint64>(qint64(Events()) * kPerEventMs, kDefaultMs,
+                                            std::numeric_limits<int>::max());
+    qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limit));
 }
 
 class Run {
@@ -302,12 +332,8 @@ class TstRandomInteraction : public QObject {
     Q_OBJECT
 private slots:
     void everyActionKeepsTheDisplayTrue() {
-        const unsigned seed = qEnvironmentVariableIsSet("TARNVEL_SEED")
-                                  ? unsigned(qEnvironmentVariableIntValue("TARNVEL_SEED"))
-                                  : 20261222u;
-        const int events = qEnvironmentVariableIsSet("TARNVEL_EVENTS")
-                               ? qEnvironmentVariableIntValue("TARNVEL_EVENTS")
-                               : 20000;
+        const unsigned seed = Seed();
+        const int events = Events();
         ModalWatcher modals;
         modals.expectWarnings();
         auto w = StartWindow();
@@ -336,5 +362,5 @@ private slots:
     }
 };
 
-TARNVEL_GUI_TEST_MAIN(TstRandomInteraction)
+TARNVEL_GUI_TEST_MAIN_PREPARED(TstRandomInteraction, AllowTheRunItsTime)
 #include "tst_random_interaction.moc"
