@@ -238,6 +238,16 @@ void DescribeControls(frmTarnvel& w) {
              QStringLiteral("Version and terms of use"));
     // The button shows only a picture: the tip names it for the mouse as well.
     w.cmdHelp->setToolTip(QStringLiteral("About Tarnvel"));
+    // Nothing on the boxes or the frequencies says what they do beyond showing a number.
+    const QString keys =
+        QStringLiteral("Type a channel number (up to six digits) and press Enter\n"
+                       "+ or =: next channel    -: previous channel\n"
+                       "T or H: last (top) channel    B or L: first (bottom) channel");
+    w.txtChan->setToolTip(keys);
+    w.txtULChan->setToolTip(keys);
+    const QString copy = QStringLiteral("Click to copy this frequency to the clipboard");
+    w.lblFwdFreq->setToolTip(copy);
+    w.lblRevFreq->setToolTip(copy);
     // The class options keep their captions as names, since the power view rewrites them
     // ("3bis", "E1", "IV"); their group's title says what they are.
     for (QRadioButton* option : w.optPC) {

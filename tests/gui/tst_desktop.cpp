@@ -381,6 +381,25 @@ private slots:
         QCOMPARE(labels, QStringList{caption});
     }
 
+    // The boxes and the frequencies tell the mouse what they do.
+    void tipsExplainTheBoxesAndFrequencies_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("words");
+        const QStringList keys{"Enter", "+", "=", "-", "T", "H", "B", "L"};
+        QTest::newRow("channel box") << "txtChan" << keys;
+        QTest::newRow("uplink box") << "txtULChan" << keys;
+        QTest::newRow("downlink frequency") << "lblFwdFreq" << QStringList{"Click", "copy"};
+        QTest::newRow("uplink frequency") << "lblRevFreq" << QStringList{"Click", "copy"};
+    }
+    void tipsExplainTheBoxesAndFrequencies() {
+        QFETCH(QString, control);
+        QFETCH(QStringList, words);
+        const QString tip = w->findChild<QWidget*>(control)->toolTip();
+        for (const QString& word : words) {
+            QVERIFY2(tip.contains(word), qPrintable(word + " not in: " + tip));
+        }
+    }
+
     void everyTabStopIsNamed() {
         QStringList stops = TabWalk(*w);
         w->cmdPower->click();
