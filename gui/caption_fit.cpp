@@ -1,5 +1,7 @@
 #include "gui/caption_fit.h"
 
+#include "gui/layout_fonts.h"
+
 #include <QFontMetricsF>
 #include <QString>
 
@@ -14,7 +16,7 @@ bool Fits(const QFont& font, const QString& text, double room) {
 } // namespace
 
 QFont NarrowCut(QFont font) {
-    font.setFamily(QStringLiteral("Liberation Sans Narrow"));
+    font.setFamily(NarrowLayoutFamily());
     return font;
 }
 
