@@ -16,7 +16,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -353,10 +352,8 @@ void frmTarnvel::BuildPowerView() {
     lblMaxPwr->setFont(UiFont(8.25, true));
     lblMaxPwr_j->setFont(UiFont(8.25, true));
 
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSizeF(8.25);
-    QFont heading = fixed;
-    heading.setBold(true);
+    const QFont fixed = PowerTableFont(false);
+    const QFont heading = PowerTableFont(true);
     for (int c = 0; c < 3; ++c) {
         const double left = 480 + c * 2850;
         auto* dBm = MakeLabel(QStringLiteral("lblPCLdBm%1").arg(c + 1), frmPower,
@@ -374,12 +371,9 @@ void frmTarnvel::BuildPowerView() {
             row->setFont(fixed);
             lblPCL[static_cast<std::size_t>(index)] = row;
         }
-        // Γ stands between the heading's two words, over the gamma column of the rows.
-        const QFontMetricsF metrics(heading);
-        gamma->move(dBm->x() +
-                        static_cast<int>(metrics.horizontalAdvance(QStringLiteral("PCL     "))),
-                    gamma->y());
     }
+    // Γ is placed over its column when the view is first shown (PlaceGammaHeadings): measuring
+    // it loads the fixed face, which nothing in the first frame uses.
     frmPower->hide();
 }
 

@@ -11,7 +11,8 @@
 //   main_window_band_scale.cpp       DrawBandOnScale
 //   main_window_band_plan.cpp        LoadBandPlan, CalcChannelFrequency, SetValidChannelsText
 //   main_window_power_view.cpp       optPower_Click, cmdPower_Click, ShowPowerView, optPC_Click,
-//                                    ShowMaxOutputPower
+//                                    ShowMaxOutputPower, PlaceGammaHeadings (at the first
+//                                    showing of the view)
 //   main_window_copy_menus.cpp       the copy menus, lblFwdFreq/lblRevFreq_MouseUp, and
 //                                    eventFilter (the frequency labels' mouse and keys)
 //   main_window_about.cpp            cmdHelp_Click
@@ -140,6 +141,10 @@ private:
     void ShowScrollPosition(int position);
     double EdgeCaptionValue(const QLabel* label) const;
     ChannelBox* ActiveBox() const;
+    // The fixed face of the power table's rows and (bold) of its headings.
+    static QFont PowerTableFont(bool heading);
+    // Moves each Γ heading over its column; measures the fixed face once, at the first showing.
+    void PlaceGammaHeadings();
 
     CalculatorState s_;
     UrlOpener* urlOpener_ = nullptr;
@@ -153,6 +158,7 @@ private:
     BandRowMemo bandRow_;
     SpacingCaptionMemo spacingCaption_;
     frmFind* findWindow_ = nullptr;
+    bool gammaPlaced_ = false;
 
 public:
     // Controls, named as in the window design; tests find them by objectName as well.

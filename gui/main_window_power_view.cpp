@@ -7,6 +7,7 @@
 #include "gui/palette_colours.h"
 #include "gui/twips_items.h"
 
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -71,7 +72,30 @@ void frmTarnvel::optPower_Click() {
     ShowPowerView();
 }
 
+QFont frmTarnvel::PowerTableFont(bool heading) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(8.25);
+    if (heading) {
+        font.setBold(true);
+    }
+    return font;
+}
+
+void frmTarnvel::PlaceGammaHeadings() {
+    if (gammaPlaced_) {
+        return;
+    }
+    gammaPlaced_ = true;
+    // Γ stands between the heading's two words, over the gamma column of the rows.
+    const QFontMetricsF metrics(PowerTableFont(true));
+    const int offset = static_cast<int>(metrics.horizontalAdvance(QStringLiteral("PCL     ")));
+    for (std::size_t c = 0; c < lblGamma.size(); ++c) {
+        lblGamma[c]->move(lblPCLdBm[c]->x() + offset, lblGamma[c]->y());
+    }
+}
+
 void frmTarnvel::ShowPowerView() {
+    PlaceGammaHeadings();
     for (auto* row : lblPCL) {
         row->setText(QString());
     }
