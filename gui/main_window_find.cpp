@@ -7,6 +7,7 @@
 #include "core/find_carriers.h"
 #include "gui/channel_box.h"
 #include "gui/find_dialog.h"
+#include "gui/pictures.h"
 #include "gui/twips_items.h"
 
 #include <QComboBox>
@@ -31,7 +32,7 @@ void frmTarnvel::BuildFindControl() {
     cmdFind = new QPushButton(this);
     cmdFind->setObjectName(QStringLiteral("cmdFind"));
     PlaceTwips(cmdFind, 8790, 390, 225, 225);
-    cmdFind->setIcon(QIcon(QStringLiteral(":/tarnvel/find.svg")));
+    cmdFind->setIcon(FindPicture());
     cmdFind->setIconSize(QSize(11, 11));
     cmdFind->setToolTip(QStringLiteral("Find by frequency (Ctrl+F)"));
     cmdFind->setAccessibleName(QStringLiteral("Find by frequency"));

@@ -71,6 +71,23 @@ void PaintQuestionMark(QPainter& painter, const QRectF& target) {
     painter.restore();
 }
 
+void PaintMagnifier(QPainter& painter, const QRectF& target) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / 11.0, target.height() / 11.0);
+
+    painter.setPen(QPen(QColor(0x1f, 0x5f, 0xbf), 1.6));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(4.5, 4.5), 3.5, 3.5);
+
+    QPen handle(QColor(0x12, 0x3a, 0x75), 2.2);
+    handle.setCapStyle(Qt::RoundCap);
+    painter.setPen(handle);
+    painter.drawLine(QPointF(7, 7), QPointF(10, 10));
+    painter.restore();
+}
+
 // Pictures in other modes (disabled, selected) as the style makes them from the normal one.
 QPixmap InMode(QPixmap normal, QIcon::Mode mode) {
     if (mode == QIcon::Normal ||
@@ -82,12 +99,18 @@ QPixmap InMode(QPixmap normal, QIcon::Mode mode) {
     return QApplication::style()->generatedIconPixmap(mode, normal, &option);
 }
 
-class QuestionMarkEngine : public QIconEngine {
+// A square picture painted for whatever size and scale it is asked for, in the middle of the
+// rectangle given.
+class DrawnPictureEngine : public QIconEngine {
 public:
+    using Painting = void (*)(QPainter&, const QRectF&);
+    DrawnPictureEngine(Painting painting, QString key)
+        : painting_(painting), key_(std::move(key)) {}
+
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
         const int side = std::min(rect.width(), rect.height());
-        PaintQuestionMark(*painter, QRectF(rect.x() + (rect.width() - side) / 2.0,
-                                           rect.y() + (rect.height() - side) / 2.0, side, side));
+        painting_(*painter, QRectF(rect.x() + (rect.width() - side) / 2.0,
+                                   rect.y() + (rect.height() - side) / 2.0, side, side));
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return scaledPixmap(size, mode, state, 1.0);
@@ -103,9 +126,13 @@ public:
         picture.setDevicePixelRatio(scale);
         return InMode(picture, mode);
     }
-    QIconEngine* clone() const override { return new QuestionMarkEngine; }
-    QString key() const override { return QStringLiteral("tarnvel-question-mark"); }
+    QIconEngine* clone() const override { return new DrawnPictureEngine(painting_, key_); }
+    QString key() const override { return key_; }
     bool isNull() override { return false; }
+
+private:
+    Painting painting_;
+    QString key_;
 };
 
 class LoadOnFirstUseEngine : public QIconEngine {
@@ -191,7 +218,12 @@ void PaintGroupFrameWithoutPlugins(QGroupBox& box) {
 }
 
 QIcon HelpPicture() {
-    return QIcon(new QuestionMarkEngine);
+    return QIcon(
+        new DrawnPictureEngine(PaintQuestionMark, QStringLiteral("tarnvel-question-mark")));
+}
+
+QIcon FindPicture() {
+    return QIcon(new DrawnPictureEngine(PaintMagnifier, QStringLiteral("tarnvel-magnifier")));
 }
 
 QIcon IconLoadedOnFirstUse(const QString& file) {

@@ -1,6 +1,6 @@
 // The program's pictures, made so that none needs a toolkit plugin before the window's first
-// frame: the help button's question mark is drawn in code, the application icon is read from
-// its SVG only when a picture of it is first asked for.
+// frame: the help button's question mark and the find button's magnifier are drawn in code,
+// the application icon is read from its SVG only when a picture of it is first asked for.
 #pragma once
 
 #include <QIcon>
@@ -9,6 +9,10 @@
 // The help button's picture: a blue disc with a white question mark, drawn for any size and
 // scale on the 15-unit grid of its design (gui/resources/help.svg).
 QIcon HelpPicture();
+
+// The find button's picture: a white lens in a blue ring with a dark handle, drawn for any size
+// and scale on the 11-unit grid of its design (gui/resources/find.svg).
+QIcon FindPicture();
 
 // An icon of the picture file (any format the toolkit reads), loaded at the first request for
 // a pixmap or a painting of it rather than when the icon is made.

@@ -1,11 +1,12 @@
 // The pictures made without the toolkit's plugins look as the plugins would make them: the help
-// button's question mark against its SVG, the group frame against the style's own painting, at
-// the scales of common screens.
+// button's question mark and the find button's magnifier against their SVGs, the group frame
+// against the style's own painting, at the scales of common screens.
 #include "gui_fixture.h"
 
 #include "gui/pictures.h"
 
 #include <QGroupBox>
+#include <QPushButton>
 #include <QStyle>
 
 #include <cmath>
@@ -31,30 +32,44 @@ private slots:
         Q_INIT_RESOURCE(resources);
     }
 
-    void helpPictureFollowsItsDesign_data() {
+    void drawnPicturesFollowTheirDesigns_data() {
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<QIcon>("picture");
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<qreal>("scale");
-        QTest::newRow("100%") << 1.0;
-        QTest::newRow("150%") << 1.5;
-        QTest::newRow("200%") << 2.0;
-        QTest::newRow("300%") << 3.0;
+        const struct {
+            const char* name;
+            QString design;
+            QIcon picture;
+            QSize size;
+        } pictures[] = {
+            {"help", QStringLiteral(":/tarnvel/help.svg"), HelpPicture(), QSize(15, 15)},
+            {"find", QStringLiteral(":/tarnvel/find.svg"), FindPicture(), QSize(11, 11)},
+        };
+        for (const auto& p : pictures) {
+            for (const qreal scale : {1.0, 1.5, 2.0, 3.0}) {
+                QTest::addRow("%s, %d%%", p.name, int(scale * 100))
+                    << p.design << p.picture << p.size << scale;
+            }
+        }
     }
-    void helpPictureFollowsItsDesign() {
+    void drawnPicturesFollowTheirDesigns() {
+        QFETCH(QString, design);
+        QFETCH(QIcon, picture);
+        QFETCH(QSize, size);
         QFETCH(qreal, scale);
-        const QSize size(15, 15);
-        const QImage design = QIcon(QStringLiteral(":/tarnvel/help.svg"))
-                                  .pixmap(size, scale)
-                                  .toImage()
-                                  .convertToFormat(QImage::Format_ARGB32);
+        const QImage reference =
+            QIcon(design).pixmap(size, scale).toImage().convertToFormat(QImage::Format_ARGB32);
         const QImage drawn =
-            HelpPicture().pixmap(size, scale).toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(drawn.size(), design.size());
-        QCOMPARE(drawn.devicePixelRatio(), design.devicePixelRatio());
+            picture.pixmap(size, scale).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(drawn.size(), reference.size());
+        QCOMPARE(drawn.devicePixelRatio(), reference.devicePixelRatio());
         // Both are antialiased paths: edges may differ a little, the picture may not.
         int worst = 0;
         double total = 0;
-        for (int y = 0; y < design.height(); ++y) {
-            for (int x = 0; x < design.width(); ++x) {
-                const QColor a = QColor::fromRgba(design.pixel(x, y));
+        for (int y = 0; y < reference.height(); ++y) {
+            for (int x = 0; x < reference.width(); ++x) {
+                const QColor a = QColor::fromRgba(reference.pixel(x, y));
                 const QColor b = QColor::fromRgba(drawn.pixel(x, y));
                 const int difference =
                     std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
@@ -63,7 +78,7 @@ private slots:
                 total += difference;
             }
         }
-        const double mean = total / (design.width() * design.height());
+        const double mean = total / (reference.width() * reference.height());
         QVERIFY2(worst <= 48 && mean <= 1.0,
                  qPrintable(QStringLiteral("worst %1, mean %2").arg(worst).arg(mean)));
     }
@@ -98,20 +113,31 @@ private slots:
         QCOMPARE(titled.style(), QApplication::style());
     }
 
-    void helpButtonShowsIt() {
+    void buttonsShowTheirPictures_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QIcon>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("help") << QStringLiteral("cmdHelp") << HelpPicture() << QSize(15, 15);
+        QTest::newRow("find") << QStringLiteral("cmdFind") << FindPicture() << QSize(11, 11);
+    }
+    void buttonsShowTheirPictures() {
+        QFETCH(QString, button);
+        QFETCH(QIcon, picture);
+        QFETCH(QSize, size);
         ModalWatcher modals;
         auto w = StartWindow();
         // The selection area's frame is the one painted without plugins.
         QCOMPARE(w->frmChannel->style() != QApplication::style(),
                  QApplication::style()->name().compare(QLatin1String("fusion"),
                                                        Qt::CaseInsensitive) == 0);
-        const QIcon icon = w->cmdHelp->icon();
+        const auto* shown = Find<QPushButton>(*w, qPrintable(button));
+        QVERIFY(shown != nullptr);
+        const QIcon icon = shown->icon();
         QVERIFY(!icon.isNull());
-        QCOMPARE(icon.pixmap(QSize(15, 15), 2.0).toImage(),
-                 HelpPicture().pixmap(QSize(15, 15), 2.0).toImage());
+        QCOMPARE(icon.pixmap(size, 2.0).toImage(), picture.pixmap(size, 2.0).toImage());
         // Dimmed with the button, as the style dims every picture.
-        QVERIFY(icon.pixmap(QSize(15, 15), QIcon::Disabled).toImage() !=
-                icon.pixmap(QSize(15, 15), QIcon::Normal).toImage());
+        QVERIFY(icon.pixmap(size, QIcon::Disabled).toImage() !=
+                icon.pixmap(size, QIcon::Normal).toImage());
     }
 };
 
