@@ -339,15 +339,14 @@ Report Convert(std::string_view formatText, std::string_view bandText, std::stri
         throw Failure(kUsage,
                       "CHANNEL must be a channel number (digits only), not " + Quoted(channelText));
     }
-    const auto list = fromUL ? BuildULChannels(band.row) : BuildDLChannels(band.row);
-    const auto at = channel ? std::find(list.begin(), list.end(), *channel) : list.end();
-    if (at == list.end()) {
+    const ChannelSide from = fromUL ? ChannelSide::UL : ChannelSide::DL;
+    const auto position = channel ? FindChannelPosition(band.row, *channel, from) : std::nullopt;
+    if (!position) {
         throw Failure(kNotFound, std::string(channelText) + " is not a " + side + " of " +
                                      band.row.key +
                                      "; valid channels: " + band.row.validChannelsText);
     }
-    const Carriers c = CarriersOf(band.row, static_cast<std::size_t>(at - list.begin()), *channel,
-                                  fromUL ? ChannelSide::UL : ChannelSide::DL);
+    const Carriers c = CarriersOf(band.row, *position, *channel, from);
 
     Report report;
     report.tables.push_back({{{"Format", "format"},
@@ -592,28 +591,21 @@ Report Find(std::string_view frequencyText, std::optional<std::string_view> form
                 {}};
     Json list = Json::array();
     for (const auto& match : matches) {
+        // The window's texts of the match; the side stays DL or UL, one carrier in its own column.
+        const CarrierMatchTexts texts = DescribeCarrierMatch(match);
         const std::string side = match.side == ChannelSide::UL ? "UL" : "DL";
-        const std::string carrier = FormatFrequency(match.carrierMHz, match.displayFormat);
-        // Offsets to the whole hertz (the carriers are given to far less), signed.
-        const double offsetKHz = std::round(match.offsetKHz * 1000) / 1000 + 0.0; // never -0
-        const std::string offset = FormatGeneral(offsetKHz);
-        const std::string signedOffset = (offsetKHz > 0 ? "+" : "") + offset;
+        const std::string offset =
+            texts.offset.front() == '+' ? texts.offset.substr(1) : texts.offset;
         table.rows.push_back({std::string(match.format), std::string(match.bandKey), side,
-                              std::to_string(match.channel), std::to_string(match.position),
-                              carrier, signedOffset, YesNo(match.unpaired)});
-        std::string_view entry;
-        for (const auto candidate : BandListOf(match.format)) {
-            if (MakeBandKey(match.format, candidate) == match.bandKey) {
-                entry = candidate;
-            }
-        }
+                              texts.channel, std::to_string(match.position), texts.carrier,
+                              texts.offset, YesNo(match.unpaired)});
         list.push_back({{"format", match.format},
-                        {"band", entry},
+                        {"band", match.bandEntry},
                         {"key", match.bandKey},
                         {"side", side},
                         {"channel", match.channel},
                         {"position", match.position},
-                        {"carrier_mhz", ShownNumber(carrier)},
+                        {"carrier_mhz", ShownNumber(texts.carrier)},
                         {"offset_khz", ShownNumber(offset)},
                         {"one_carrier", match.unpaired},
                         {"decimals", DecimalsOf(match.displayFormat)}});

@@ -118,6 +118,16 @@ std::vector<std::int32_t> BuildULChannels(const BandPlanRow& row) {
     return row.hasULList ? ListRuns(row.dlRuns, row.channelOffset) : std::vector<std::int32_t>{};
 }
 
+std::optional<std::size_t> FindChannelPosition(const BandPlanRow& row, std::int32_t channel,
+                                               ChannelSide side) {
+    const auto list = side == ChannelSide::UL ? BuildULChannels(row) : BuildDLChannels(row);
+    const auto at = std::find(list.begin(), list.end(), channel);
+    if (at == list.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(at - list.begin());
+}
+
 ChannelConversion ConvertChannel(const BandPlanRow& row, std::int32_t channel, ChannelSide side) {
     ChannelConversion result;
     if (row.hasULList && side == ChannelSide::UL) {

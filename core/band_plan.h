@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -85,6 +86,11 @@ const BandPlanRow* FindBandRowByKey(std::string_view key);
 std::vector<std::int32_t> BuildDLChannels(const BandPlanRow& row);
 // Empty for rows without a UL list.
 std::vector<std::int32_t> BuildULChannels(const BandPlanRow& row);
+
+// Where a channel stands in the row's list of that side, the first position where it repeats,
+// as the window looks up a typed channel; nothing when the band has no such channel there.
+std::optional<std::size_t> FindChannelPosition(const BandPlanRow& row, std::int32_t channel,
+                                               ChannelSide side);
 
 // Converts a channel that is already known to be in its side's list. Rows without a UL list
 // always work from the DL channel, whatever side is asked for.

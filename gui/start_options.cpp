@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -82,8 +81,8 @@ std::optional<QString> ChannelFault(const QString& format, const std::string& ke
     if (row == nullptr) {
         return QStringLiteral("%1 has no channels").arg(Q(key));
     }
-    const auto list = ul ? tarnvel::BuildULChannels(*row) : tarnvel::BuildDLChannels(*row);
-    if (std::find(list.begin(), list.end(), channel) != list.end()) {
+    if (tarnvel::FindChannelPosition(*row, channel,
+                                     ul ? tarnvel::ChannelSide::UL : tarnvel::ChannelSide::DL)) {
         return std::nullopt;
     }
     return QStringLiteral("%1 has no %2%3 (Valid Channels: %4)")
