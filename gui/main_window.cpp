@@ -480,6 +480,22 @@ void frmTarnvel::cmbBand_Click() {
     }
 }
 
+bool frmTarnvel::SelectBand(const QString& format, const QString& bandEntry) {
+    constexpr auto exactly = Qt::MatchExactly | Qt::MatchCaseSensitive;
+    const int formatIndex = cmbRadioFormat->findText(format, exactly);
+    if (formatIndex < 0) {
+        return false;
+    }
+    // An unchanged selection leaves the loaded band as it is, as it would for the user.
+    cmbRadioFormat->setCurrentIndex(formatIndex);
+    const int bandIndex = cmbBand->findText(bandEntry, exactly);
+    if (bandIndex < 0) {
+        return false;
+    }
+    cmbBand->setCurrentIndex(bandIndex);
+    return true;
+}
+
 void frmTarnvel::cmdFreq_Click() {
     optFreq_Click();
 }

@@ -2,12 +2,13 @@
 // of the window design and live in one file per subsystem:
 //
 //   main_window.cpp                  the controls (Build*), start-up (Form_Load), format and
-//                                    band selection, optFreq/cmdFreq_Click, closing, painting,
+//                                    band selection (and SelectBand), optFreq/cmdFreq_Click,
+//                                    closing, painting,
 //                                    the colours that follow the palette (ApplyPaletteColours)
 //   main_window_frequency_view.cpp   ShowFrequencyView (valid channels, low/middle/high rows)
 //   main_window_channel_display.cpp  ShowChannelFrequency (carriers, channel captions, markers)
 //   main_window_channel_entry.cpp    txtChan_*/txtULChan_*, sbChannel_*, RejectChannel,
-//                                    FindChannelIndex
+//                                    FindChannelIndex, EnterChannel
 //   main_window_band_scale.cpp       DrawBandOnScale
 //   main_window_band_plan.cpp        LoadBandPlan, CalcChannelFrequency, SetValidChannelsText
 //   main_window_power_view.cpp       optPower_Click, cmdPower_Click, ShowPowerView, optPC_Click,
@@ -111,6 +112,14 @@ public:
     void mnuCopyDLFreq_Click();
     void mnuCopyULFreq_Click();
     void cmdHelp_Click();
+
+    // The way a user reaches a band and a channel, for the callers that take the user there
+    // (the find window, the command line's start place). SelectBand chooses the format and the
+    // band entry from their lists, each running its handler when it changes; false where a list
+    // has no such entry, and nothing is chosen. EnterChannel clicks into the side's box, types
+    // the number and presses Enter, each through the box's own key handling.
+    bool SelectBand(const QString& format, const QString& bandEntry);
+    void EnterChannel(std::int32_t channel, bool ulBox);
 
     // Find by frequency: opens the find window (made at its first opening); shows a result
     // picked there as selecting its band and entering its channel would.

@@ -18,6 +18,29 @@ constexpr char16_t kBackspace = 8;
 constexpr int kMaxTypedLength = 6;
 } // namespace
 
+namespace {
+void PressKey(ChannelBox* box, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(box, &release);
+}
+} // namespace
+
+void frmTarnvel::EnterChannel(std::int32_t channel, bool ulBox) {
+    ChannelBox* box = ulBox ? txtULChan : txtChan;
+    box->setFocus(Qt::MouseFocusReason);
+    if (ulBox) {
+        txtULChan_Click();
+    } else {
+        txtChan_Click();
+    }
+    for (const QChar digit : QString::number(channel)) {
+        PressKey(box, Qt::Key_0 + digit.digitValue(), QString(digit));
+    }
+    PressKey(box, Qt::Key_Return, QStringLiteral("\r"));
+}
+
 ChannelBox* frmTarnvel::ActiveBox() const {
     return s_.ULEntry != 0 ? txtULChan : txtChan;
 }

@@ -5,12 +5,10 @@
 
 #include "core/band_lists.h"
 #include "core/find_carriers.h"
-#include "gui/channel_box.h"
 #include "gui/find_dialog.h"
 #include "gui/pictures.h"
 #include "gui/twips_items.h"
 
-#include <QComboBox>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,8 +19,6 @@ namespace {
 QString Q(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
-
-constexpr char16_t kEnter = 13;
 
 } // namespace
 
@@ -60,42 +56,17 @@ void frmTarnvel::cmdFind_Click() {
 }
 
 void frmTarnvel::ShowFoundCarrier(const tarnvel::CarrierMatch& match) {
-    const int formatIndex =
-        cmbRadioFormat->findText(Q(match.format), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    Q_ASSERT(formatIndex >= 0);
-    if (formatIndex < 0) {
-        return;
-    }
     if (!optFreq->isChecked()) {
         optFreq_Click();
     }
-    // Each selection runs its handler when it changes, as a choice from the list does; an
-    // unchanged one leaves the loaded band as it is.
-    cmbRadioFormat->setCurrentIndex(formatIndex);
-    const int bandIndex =
-        cmbBand->findText(Q(match.bandEntry), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    Q_ASSERT(bandIndex >= 0);
-    if (bandIndex < 0) {
+    const bool selected = SelectBand(Q(match.format), Q(match.bandEntry));
+    Q_ASSERT(selected);
+    if (!selected) {
         return;
     }
-    cmbBand->setCurrentIndex(bandIndex);
-
     // The UL box where the format numbers its UL channels and the UL carrier matched; the
     // channel box otherwise, which shows both carriers of a one-number format's channel.
     const bool ulBox = match.side == tarnvel::ChannelSide::UL && !match.unpaired &&
                        tarnvel::HasULNumbering(match.format);
-    ChannelBox* box = ulBox ? txtULChan : txtChan;
-    if (ulBox) {
-        txtULChan_Click();
-    } else {
-        txtChan_Click();
-    }
-    box->setFocus(Qt::OtherFocusReason);
-    box->setText(QString::number(match.channel));
-    char16_t key = kEnter;
-    if (ulBox) {
-        txtULChan_KeyPress(key);
-    } else {
-        txtChan_KeyPress(key);
-    }
+    EnterChannel(match.channel, ulBox);
 }

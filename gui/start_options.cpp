@@ -4,14 +4,11 @@
 #include "core/band_plan.h"
 #include "core/name_lookup.h"
 #include "core/number_text.h"
-#include "gui/channel_box.h"
 #include "gui/main_window.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QCommandLineParser>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QTimer>
 
 #include <cstdio>
@@ -221,38 +218,12 @@ StartOptions ReadStartOptions(const QStringList& arguments) {
     return options;
 }
 
-namespace {
-
-void PressKey(ChannelBox* box, int key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(box, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(box, &release);
-}
-
-} // namespace
-
 void GoToStartPlace(frmTarnvel& window, const StartPlace& place) {
     if (!place.format.isEmpty()) {
-        // A selection from code runs the list's handler, as the user's choice does; choosing
-        // the entry that is already selected changes nothing, as it would for the user.
-        window.cmbRadioFormat->setCurrentIndex(
-            window.cmbRadioFormat->findText(place.format, Qt::MatchExactly));
-        window.cmbBand->setCurrentIndex(window.cmbBand->findText(place.band, Qt::MatchExactly));
+        window.SelectBand(place.format, place.band);
     }
     if (place.channel) {
-        // A click into the box, the digits and Enter, each through the box's key handling.
-        ChannelBox* box = place.ulChannel ? window.txtULChan : window.txtChan;
-        box->setFocus(Qt::MouseFocusReason);
-        if (place.ulChannel) {
-            window.txtULChan_Click();
-        } else {
-            window.txtChan_Click();
-        }
-        for (const QChar digit : QString::number(*place.channel)) {
-            PressKey(box, Qt::Key_0 + digit.digitValue(), QString(digit));
-        }
-        PressKey(box, Qt::Key_Return, QStringLiteral("\r"));
+        window.EnterChannel(*place.channel, place.ulChannel);
     }
     if (place.powerView) {
         window.optPower_Click();
