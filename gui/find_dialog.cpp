@@ -3,6 +3,7 @@
 #include "core/band_lists.h"
 #include "core/frequency_text.h"
 #include "core/number_text.h"
+#include "gui/core_text.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -20,14 +21,6 @@
 
 namespace {
 
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 enum Column { kFormat, kBand, kSide, kChannel, kCarrier, kOffset, kColumnCount };
 
 bool IsEnter(const QKeyEvent* key) {
@@ -42,7 +35,7 @@ bool MovesInTheTable(const QKeyEvent* key) {
 }
 
 QString Megahertz(double frequencyMHz) {
-    return Q(tarnvel::FormatGeneral(frequencyMHz)) + QStringLiteral(" MHz");
+    return FromCoreText(tarnvel::FormatGeneral(frequencyMHz)) + QStringLiteral(" MHz");
 }
 
 } // namespace
@@ -67,7 +60,7 @@ frmFind::frmFind(QWidget& owner) : QDialog(&owner), owner_(owner) {
     cmbFormat->setObjectName(QStringLiteral("cmbFormat"));
     cmbFormat->addItem(QStringLiteral("All formats"), QString());
     for (const auto format : tarnvel::RadioFormats()) {
-        cmbFormat->addItem(Q(format), Q(format));
+        cmbFormat->addItem(FromCoreText(format), FromCoreText(format));
     }
     lblFormat->setBuddy(cmbFormat);
 
@@ -206,8 +199,9 @@ void frmFind::ShowMatches() {
     tblResults->setRowCount(static_cast<int>(matches_.size()));
     for (std::size_t i = 0; i < matches_.size(); ++i) {
         const auto texts = tarnvel::DescribeCarrierMatch(matches_[i]);
-        const QString cells[kColumnCount] = {Q(texts.format),  Q(texts.band),    Q(texts.side),
-                                             Q(texts.channel), Q(texts.carrier), Q(texts.offset)};
+        const QString cells[kColumnCount] = {
+            FromCoreText(texts.format),  FromCoreText(texts.band),    FromCoreText(texts.side),
+            FromCoreText(texts.channel), FromCoreText(texts.carrier), FromCoreText(texts.offset)};
         for (int column = 0; column < kColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);

@@ -4,6 +4,7 @@
 #include "gui/accessibility.h"
 #include "gui/caption_fit.h"
 #include "gui/channel_box.h"
+#include "gui/core_text.h"
 #include "gui/desktop_integration.h"
 #include "gui/key_press_watch.h"
 #include "gui/layout_fonts.h"
@@ -446,7 +447,7 @@ void frmTarnvel::FillRadioFormats() {
         const QSignalBlocker blocker(cmbRadioFormat);
         cmbRadioFormat->clear();
         for (auto format : tarnvel::RadioFormats()) {
-            cmbRadioFormat->addItem(QString::fromUtf8(format.data(), qsizetype(format.size())));
+            cmbRadioFormat->addItem(FromCoreText(format));
         }
         cmbRadioFormat->setCurrentIndex(-1);
     }
@@ -461,7 +462,7 @@ void frmTarnvel::cmbRadioFormat_Click() {
         const QSignalBlocker blocker(cmbBand);
         cmbBand->clear();
         for (auto entry : tarnvel::BandListOf(format.toStdString())) {
-            cmbBand->addItem(QString::fromUtf8(entry.data(), qsizetype(entry.size())));
+            cmbBand->addItem(FromCoreText(entry));
         }
         cmbBand->setCurrentIndex(-1);
     }

@@ -5,6 +5,7 @@
 
 #include "core/band_lists.h"
 #include "core/find_carriers.h"
+#include "gui/core_text.h"
 #include "gui/find_dialog.h"
 #include "gui/pictures.h"
 #include "gui/twips_items.h"
@@ -13,14 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-
-namespace {
-
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-} // namespace
 
 void frmTarnvel::BuildFindControl() {
     // The strip between the selection frame and the window's right edge, under the help
@@ -59,7 +52,7 @@ void frmTarnvel::ShowFoundCarrier(const tarnvel::CarrierMatch& match) {
     if (!optFreq->isChecked()) {
         optFreq_Click();
     }
-    const bool selected = SelectBand(Q(match.format), Q(match.bandEntry));
+    const bool selected = SelectBand(FromCoreText(match.format), FromCoreText(match.bandEntry));
     Q_ASSERT(selected);
     if (!selected) {
         return;

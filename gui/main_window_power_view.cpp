@@ -4,6 +4,7 @@
 #include "core/power_tables.h"
 #include "core/radio_format.h"
 #include "gui/channel_box.h"
+#include "gui/core_text.h"
 #include "gui/palette_colours.h"
 #include "gui/twips_items.h"
 
@@ -15,10 +16,6 @@
 #include <QScrollBar>
 
 namespace {
-
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // Dimmed rows stand out from their background by this much: readable, and far paler than the
 // normal rows on any palette.
@@ -107,7 +104,7 @@ void frmTarnvel::ShowPowerView() {
     const auto offer = tarnvel::OfferPowerClasses(format, key);
     for (std::size_t i = 0; i < optPC.size(); ++i) {
         if (offer.options[i].shown) {
-            optPC[i]->setText(Text(offer.options[i].caption));
+            optPC[i]->setText(FromCoreText(offer.options[i].caption));
             optPC[i]->show();
         }
     }
@@ -119,7 +116,7 @@ void frmTarnvel::ShowPowerView() {
     if (format == tarnvel::radio_format::kGsm) {
         const auto rows = tarnvel::MakePclRows(format, key);
         for (std::size_t r = 0; r < lblPCL.size(); ++r) {
-            lblPCL[r]->setText(Text(rows[r]));
+            lblPCL[r]->setText(FromCoreText(rows[r]));
         }
     }
     if (offer.selectionApplies) {
@@ -188,10 +185,10 @@ void frmTarnvel::ShowMaxOutputPower() {
     for (auto* heading : lblGamma) {
         heading->hide();
     }
-    lblMaxPwr->setText(Text(result.maxPwr));
+    lblMaxPwr->setText(FromCoreText(result.maxPwr));
     lblMaxPwr->show();
     if (result.maxPwrJ) {
-        lblMaxPwr_j->setText(Text(*result.maxPwrJ));
+        lblMaxPwr_j->setText(FromCoreText(*result.maxPwrJ));
         lblMaxPwr_j->show();
     }
     if (result.limitHeadingsShown) {

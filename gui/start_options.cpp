@@ -4,6 +4,7 @@
 #include "core/band_plan.h"
 #include "core/name_lookup.h"
 #include "core/number_text.h"
+#include "gui/core_text.h"
 #include "gui/main_window.h"
 
 #include <QApplication>
@@ -19,10 +20,6 @@
 namespace {
 
 constexpr std::size_t kCandidates = 3;
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // The options the toolkit reads from the same command line: they are left for it, and do not
 // show in the help.
@@ -53,7 +50,7 @@ StartOptions Failure(const QString& line) {
 QString JoinNames(const std::vector<std::string_view>& names) {
     QStringList list;
     for (auto name : names) {
-        list << Q(name);
+        list << FromCoreText(name);
     }
     return list.join(QStringLiteral(", "));
 }
@@ -76,14 +73,15 @@ std::optional<QString> ChannelFault(const QString& format, const std::string& ke
                              ? (ul ? QStringLiteral("UL channel ") : QStringLiteral("DL channel "))
                              : QStringLiteral("channel ");
     if (row == nullptr) {
-        return QStringLiteral("%1 has no channels").arg(Q(key));
+        return QStringLiteral("%1 has no channels").arg(FromCoreText(key));
     }
     if (tarnvel::FindChannelPosition(*row, channel,
                                      ul ? tarnvel::ChannelSide::UL : tarnvel::ChannelSide::DL)) {
         return std::nullopt;
     }
     return QStringLiteral("%1 has no %2%3 (Valid Channels: %4)")
-        .arg(Q(key), side, QString::number(channel), Q(row->validChannelsText));
+        .arg(FromCoreText(key), side, QString::number(channel),
+             FromCoreText(row->validChannelsText));
 }
 
 } // namespace
@@ -183,9 +181,9 @@ StartOptions ReadStartOptions(const QStringList& arguments) {
                            .arg(parser.value(format),
                                 JoinNames(tarnvel::ClosestFormats(formatText, kCandidates))));
     }
-    place.format = Q(*formatName);
+    place.format = FromCoreText(*formatName);
     if (!parser.isSet(band)) {
-        place.band = Q(tarnvel::BandListOf(*formatName).front());
+        place.band = FromCoreText(tarnvel::BandListOf(*formatName).front());
         return options;
     }
     const std::string bandText = parser.value(band).toStdString();
@@ -196,7 +194,7 @@ StartOptions ReadStartOptions(const QStringList& arguments) {
                 .arg(place.format, parser.value(band),
                      JoinNames(tarnvel::ClosestBands(*formatName, bandText, kCandidates))));
     }
-    place.band = Q(*entry);
+    place.band = FromCoreText(*entry);
     if (!parser.isSet(channel)) {
         return options;
     }
